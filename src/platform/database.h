@@ -1,0 +1,159 @@
+#pragma once
+// The project and storm-data databases: SQLite files whose columns are all
+// TEXT. This layer gives the windows the connection, record-set and command
+// operations they rely on; every value reaches SQLite as a bound parameter.
+//
+// A record set is materialised when it opens: it holds every row of its query,
+// so its record count is exact at once and it moves freely. An updatable record
+// set belongs to one table (openTable); it remembers each row's rowid so that
+// UpdateBatch and Delete write exactly that row.
+//
+// Every failure raises RunTimeError with a description.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct sqlite3;
+
+namespace db {
+
+// Parameters of a statement, bound in order to its "?" placeholders.
+using Params = QStringList;
+
+class Connection {
+public:
+    Connection() = default;
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Opens an existing database file for reading and writing. A missing file
+    // is refused (nothing is created); a file that is not an SQLite database is
+    // refused here, not at the first query.
+    void open(const QString& path);
+    void close();
+    bool isOpen() const { return handle_ != nullptr; }
+    const QString& path() const { return path_; }
+
+    // Runs one statement that returns no rows (UPDATE, INSERT, DELETE, DDL);
+    // returns the number of rows changed.
+    int execute(const QString& sql, const Params& params = {});
+
+    // All-or-nothing work: the body's statements run in one transaction,
+    // rolled back when the body raises (the error passes on).
+    void inTransaction(const std::function<void()>& body);
+
+    sqlite3* handle() const { return handle_; }
+
+private:
+    sqlite3* handle_ = nullptr;
+    QString path_;
+};
+
+using ConnectionPtr = std::shared_ptr<Connection>;
+
+// Reasons of the will-change-record notification.
+enum class ChangeReason { NewRecord = 1, Update = 3, Close = 9, FirstChange = 11 };
+
+enum class EditMode { None = 0, InProgress = 1, Add = 2, Deleted = 4 };
+
+class RecordSet {
+public:
+    RecordSet() = default;
+
+    // A read-only record set of any query (storm data, look-ups, grids).
+    void open(const ConnectionPtr& conn, const QString& sql, const Params& params = {});
+
+    // An updatable record set of all columns of one table:
+    //   SELECT * FROM <table> [WHERE <where>] [ORDER BY <orderBy>]
+    // `where` uses "?" placeholders filled from `params`.
+    void openTable(const ConnectionPtr& conn, const QString& table, const QString& where = {},
+                   const Params& params = {}, const QString& orderBy = {});
+
+    // Re-runs the query of the last open; the position goes to the first row.
+    void requery();
+    // Notifies Close, then drops the rows and any pending change.
+    void close();
+    bool isOpen() const { return open_; }
+
+    int recordCount() const { return static_cast<int>(rows_.size()); }
+    bool bof() const; // before the first row, or an empty result
+    bool eof() const; // after the last row, or an empty result
+    int absolutePosition() const { return position_; } // 0-based row index; -1 BOF, count EOF
+
+    void moveFirst();
+    void moveNext();
+    void moveLast();
+    void move(int offset); // from the current row
+    // Forward from the current row (inclusive) to the first row whose field
+    // equals the value (texts compare case-insensitively, as the key columns
+    // do); EOF when there is none.
+    void find(const QString& field, const QString& value);
+
+    // The value of a field of the current row as text; NULL gives "".
+    QString field(const QString& name) const;
+    bool hasField(const QString& name) const;
+    QStringList fieldNames() const { return columns_; }
+
+    // Assigns a field of the current row (updatable record sets). The first
+    // assignment to a row without a pending change notifies FirstChange.
+    void setField(const QString& name, const QString& value);
+
+    // A new current row with every field empty; notifies NewRecord.
+    void addNew();
+    // Stores the pending change of the current row: an INSERT of only the
+    // assigned fields for a new row (column defaults apply), an UPDATE of the
+    // assigned fields otherwise. Notifies Update first. The stored row is read
+    // back, so defaults show.
+    void updateBatch();
+    // Drops the pending change; a pending new row disappears.
+    void cancelUpdate();
+    // Deletes the current row from the table at once.
+    void deleteCurrent();
+    EditMode editMode() const;
+
+    // The will-change-record notification (reason) of this record set.
+    std::function<void(ChangeReason)> onWillChangeRecord;
+    // Any move of the current row or change of its content (bound boxes refresh).
+    std::function<void()> onCurrentChanged;
+
+    const QString& table() const { return table_; }
+
+private:
+    struct Row {
+        qint64 rowid = 0;
+        std::vector<std::optional<QString>> values;
+    };
+
+    void load();
+    int columnIndex(const QString& name) const; // raises for an unknown field
+    void requireCurrent() const;
+    void requireUpdatable() const;
+    void notify(ChangeReason reason);
+    void currentChanged();
+
+    ConnectionPtr conn_;
+    QString sql_;
+    Params params_;
+    QString table_; // empty: read-only
+    QStringList columns_;
+    std::vector<Row> rows_;
+    int position_ = -1;
+    bool open_ = false;
+
+    // The pending change of the current row.
+    bool pendingNew_ = false;
+    std::vector<std::optional<QString>> pendingValues_;
+    std::vector<bool> assigned_;
+};
+
+using RecordSetPtr = std::shared_ptr<RecordSet>;
+
+// Runs a query and returns whether it yields at least one row.
+bool exists(const ConnectionPtr& conn, const QString& sql, const Params& params = {});
+
+} // namespace db
