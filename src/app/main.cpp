@@ -1,7 +1,11 @@
+#include "app/startup.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    return 0;
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("BrookmeldVX"));
+    Main();
+    return QApplication::exec();
 }

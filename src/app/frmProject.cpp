@@ -1,0 +1,323 @@
+#include "app/frmProject.h"
+
+#include "app/frmAbout.h"
+#include "app/frmsoftwaremain.h"
+#include "app/shared/app_state.h"
+#include "app/shared/input_procedures.h"
+#include "platform/field_events.h"
+#include "platform/status_bar.h"
+#include "platform/text_box.h"
+#include "platform/user_dialogs.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace {
+
+const QStringList kUnitList = {QStringLiteral("ENGLISH")};
+// The unit systems a stored row may hold.
+const QStringList kUnitSystems = {QStringLiteral("ENGLISH"), QStringLiteral("METRIC")};
+
+QLabel* label(QWidget* parent, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+} // namespace
+
+frmProject::frmProject(QWidget* parent) : ModalWindow(parent, QStringLiteral("frmProject"))
+{
+    buildWindow();
+    load();
+}
+
+void frmProject::buildWindow()
+{
+    auto* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuprojfile"));
+    mnuprojsave = file->addAction(QStringLiteral("&Save"));
+    mnuprojsave->setObjectName(QStringLiteral("mnuprojsave"));
+    mnuprojsave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuprojcancel = file->addAction(QStringLiteral("&Cancel"));
+    mnuprojcancel->setObjectName(QStringLiteral("mnuprojcancel"));
+    mnuprojcancel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    file->addSeparator();
+    mnuprojexit = file->addAction(QStringLiteral("&Exit"));
+    mnuprojexit->setObjectName(QStringLiteral("mnuprojexit"));
+    mnuprojexit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    auto* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuprojhelp"));
+    mnuprojsubhelp = help->addAction(QStringLiteral("&Help"));
+    mnuprojsubhelp->setObjectName(QStringLiteral("mnuprojsubhelp"));
+    mnuprojsubhelp->setShortcut(QKeySequence(Qt::Key_F1));
+    help->addSeparator();
+    mnuprojabout = help->addAction(QStringLiteral("&About Tavrin Quelm"));
+    mnuprojabout->setObjectName(QStringLiteral("mnuprojabout"));
+
+    connect(mnuprojsave, &QAction::triggered, this, &frmProject::mnuprojsave_Click);
+    connect(mnuprojcancel, &QAction::triggered, this, &frmProject::mnuprojcancel_Click);
+    connect(mnuprojexit, &QAction::triggered, this, &frmProject::mnuprojexit_Click);
+    connect(mnuprojsubhelp, &QAction::triggered, this, [] { ShowHelpFile(); });
+    connect(mnuprojabout, &QAction::triggered, this, [this] { modal::show(new frmAbout(this)); });
+
+    fraProjectDetails = new QGroupBox(QStringLiteral("Project Details"), this);
+    fraProjectDetails->setObjectName(QStringLiteral("fraProjectDetails"));
+    project_id = new TextBox(fraProjectDetails, QStringLiteral("project_id"));
+    project_id->setMaxLength(20);
+    project_name = new TextBox(fraProjectDetails, QStringLiteral("project_name"));
+    designer = new TextBox(fraProjectDetails, QStringLiteral("designer"));
+    description = new MultiLineBox(fraProjectDetails, QStringLiteral("description"));
+    description->setFixedHeight(80);
+    location = new TextBox(fraProjectDetails, QStringLiteral("location"));
+    county = new ComboBox(fraProjectDetails, QStringLiteral("county"));
+    state = new TextBox(fraProjectDetails, QStringLiteral("state"));
+    state->setEnabled(false);
+    state->setButtonFace(true);
+    units = new ComboBox(fraProjectDetails, QStringLiteral("units"));
+
+    auto* grid = new QGridLayout(fraProjectDetails);
+    grid->addWidget(label(fraProjectDetails, QStringLiteral("PROJECT ID")), 0, 0);
+    grid->addWidget(project_id, 0, 1);
+    grid->addWidget(label(fraProjectDetails, QStringLiteral("UNITS")), 0, 2);
+    grid->addWidget(units, 0, 3);
+    grid->addWidget(label(fraProjectDetails, QStringLiteral("PROJECT NAME")), 1, 0);
+    grid->addWidget(project_name, 1, 1, 1, 3);
+    grid->addWidget(label(fraProjectDetails, QStringLiteral("DESIGNED BY")), 2, 0);
+    grid->addWidget(designer, 2, 1, 1, 3);
+    grid->addWidget(label(fraProjectDetails, QStringLiteral("DESCRIPTION")), 3, 0, Qt::AlignTop | Qt::AlignRight);
+    grid->addWidget(description, 3, 1, 1, 3);
+    grid->addWidget(label(fraProjectDetails, QStringLiteral("LOCATION")), 4, 0);
+    grid->addWidget(location, 4, 1, 1, 3);
+    grid->addWidget(label(fraProjectDetails, QStringLiteral("COUNTY/CITY")), 5, 0);
+    grid->addWidget(county, 5, 1);
+    grid->addWidget(label(fraProjectDetails, QStringLiteral("STATE")), 5, 2);
+    grid->addWidget(state, 5, 3);
+    grid->setColumnStretch(1, 3);
+    grid->setColumnStretch(3, 2);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(menuBar());
+    layout->addWidget(fraProjectDetails);
+    resize(560, 340);
+
+    setTabOrder(project_id, project_name);
+    setTabOrder(project_name, designer);
+    setTabOrder(designer, description);
+    setTabOrder(description, location);
+    setTabOrder(location, units);
+    setTabOrder(units, county);
+
+    for (TextBox* box : {project_id, project_name, designer, location})
+        fields::on(box).gotFocus = [box] { SelectAllText(box); };
+    fields::on(description).gotFocus = [this] { description->selectAll(); };
+
+    // Every typed change of the units text is checked against the list; leaving
+    // the box wants a whole entry.
+    connect(units->lineEdit(), &QLineEdit::textEdited, this, [this] { ValidateComboEntry(units); });
+    fields::on(units).lostFocus = [this] { checkUnitsEntry(); };
+
+    bound_.add(project_id, QStringLiteral("PROJECT_ID"));
+    bound_.add(project_name, QStringLiteral("PROJECT_NAME"));
+    bound_.add(designer, QStringLiteral("DESIGNER"));
+    bound_.add(description, QStringLiteral("DESCRIPTION"));
+    bound_.add(location, QStringLiteral("LOCATION"));
+    bound_.add(county, QStringLiteral("COUNTY"));
+    bound_.add(state, QStringLiteral("STATE"));
+    bound_.add(units, QStringLiteral("UNITS"));
+}
+
+void frmProject::load()
+{
+    trapError(
+        [&] {
+            setWindowTitle(app.AppTitle);
+            record_changed = false;
+            details_saved = false;
+
+            units->clear();
+            units->addItems(kUnitList);
+            county->clear();
+            if (app.CountyList && app.CountyList->recordCount() > 0) {
+                QStringList names;
+                for (app.CountyList->moveFirst(); !app.CountyList->eof(); app.CountyList->moveNext())
+                    names << app.CountyList->field(QStringLiteral("COUNTY_NAME"));
+                app.CountyList->moveFirst();
+                county->addItems(names);
+            }
+            units->setText(QString());
+            county->setText(QString());
+            state->setText(QStringLiteral("VX"));
+
+            quelmprojrs = get_project_records();
+            attach_project_datasource();
+            record_changed = false;
+            storedUnits_.clear();
+
+            if (app.UpdatingProject || quelmprojrs->recordCount() >= 1) {
+                mnuprojcancel->setEnabled(true);
+                project_id->setEnabled(false);
+                project_id->setButtonFace(true);
+                units->setEnabled(false);
+                units->setButtonFace(true);
+                storedUnits_ = units->text();
+                app.ProjectUnitSystem = units->text();
+            } else {
+                mnuprojcancel->setEnabled(false);
+                project_id->setEnabled(true);
+                project_id->setButtonFace(false);
+                units->setEnabled(true);
+                units->setButtonFace(false);
+                addnewproject();
+            }
+        },
+        [](const RunTimeError& e) { ui::msgBox(e.description()); });
+}
+
+db::RecordSetPtr frmProject::get_project_records()
+{
+    app.ProductName.clear();
+    auto rs = std::make_shared<db::RecordSet>();
+    trapError(
+        [&] {
+            rs->openTable(app.ProjectConn, QStringLiteral("PROJECT"), {}, {}, QStringLiteral("PROJECT_ID"));
+            if (rs->recordCount() > 0) {
+                rs->moveFirst();
+                app.ProjectID = rs->field(QStringLiteral("PROJECT_ID"));
+                app.ProjectName = rs->field(QStringLiteral("PROJECT_NAME"));
+                app.ProjectCounty = rs->field(QStringLiteral("COUNTY"));
+                app.ProjectState = rs->field(QStringLiteral("STATE"));
+                app.ProjectLocation = rs->field(QStringLiteral("LOCATION"));
+                app.ProjectUnitSystem = rs->field(QStringLiteral("UNITS"));
+                app.ProjectDesigner = rs->field(QStringLiteral("DESIGNER"));
+                app.ProductName = rs->field(QStringLiteral("PRODUCT_NAME")).trimmed();
+            }
+        },
+        [](const RunTimeError& e) { ui::msgBox(e.description()); });
+    return rs;
+}
+
+void frmProject::attach_project_datasource()
+{
+    quelmprojrs->onWillChangeRecord = [this](db::ChangeReason reason) { quelmprojrs_WillChangeRecord(reason); };
+    bound_.bind(quelmprojrs);
+}
+
+void frmProject::addnewproject()
+{
+    quelmprojrs->addNew();
+    state->setText(QStringLiteral("VX"));
+    units->setText(QStringLiteral("ENGLISH"));
+    county->setText(QStringLiteral("CALDERWICK"));
+    app.ProductName = QStringLiteral("BROOKMELD");
+    if (auto* main = frmsoftwaremain::instance())
+        main->StatusBar->setPanelText(1, QStringLiteral("Create Project"));
+}
+
+void frmProject::quelmprojrs_WillChangeRecord(db::ChangeReason reason)
+{
+    switch (reason) {
+    case db::ChangeReason::NewRecord:
+    case db::ChangeReason::Update:
+    case db::ChangeReason::FirstChange:
+        record_changed = true;
+        break;
+    case db::ChangeReason::Close:
+        record_changed = false;
+        break;
+    }
+}
+
+void frmProject::checkUnitsEntry()
+{
+    const QString text = units->text();
+    const bool wholeEntry = kUnitList.contains(text);
+    const bool storedSystem = !storedUnits_.isEmpty() && text == storedUnits_ && kUnitSystems.contains(text);
+    if (wholeEntry || storedSystem)
+        return;
+    ui::msgBox(QStringLiteral("Value not present in the list... Please enter a valid value.."));
+    units->setText(kUnitList.constFirst());
+}
+
+void frmProject::mnuprojsave_Click()
+{
+    trapError(
+        [&] {
+            fields::moveFocusOn();
+            if (county->text().isEmpty()) {
+                ui::msgBox(QStringLiteral("County Name is a Required Field!"), ui::Buttons::Ok, ui::Icon::Exclamation);
+                return;
+            }
+            if (project_id->text().isEmpty()) {
+                ui::msgBox(QStringLiteral("Project ID is a Required Field!"), ui::Buttons::Ok, ui::Icon::Exclamation);
+                return;
+            }
+            checkUnitsEntry();
+            bound_.store();
+            quelmprojrs->updateBatch();
+            app.ProjectUnitSystem = units->text();
+            quelmprojrs->moveNext();
+            quelmprojrs->moveFirst();
+            app.ProjectName = project_name->text();
+            app.ProjectCounty = county->text();
+            app.ProjectLocation = location->text();
+            app.ProjectID = project_id->text();
+            app.ProjectState = state->text();
+            app.ProjectDesigner = designer->text();
+            ui::msgBox(QStringLiteral("Project Details are Saved!"), ui::Buttons::Ok, ui::Icon::Information);
+            app.UpdatingProject = false;
+            record_changed = false;
+            app.ProjectFormDone = true;
+            details_saved = true;
+            unload();
+        },
+        [](const RunTimeError& e) { ui::msgBox(e.description()); });
+}
+
+void frmProject::mnuprojcancel_Click()
+{
+    resumeNext([] { fields::moveFocusOn(); });
+    if (ui::msgBox(QStringLiteral("Cancel changes? "), ui::Buttons::YesNo, ui::Icon::Exclamation) == ui::Answer::No)
+        return;
+    resumeNext([&] { quelmprojrs->cancelUpdate(); });
+    ui::msgBox(QStringLiteral("Update Cancelled"));
+    app.ProjectFormDone = false;
+    record_changed = false;
+    unload();
+}
+
+void frmProject::mnuprojexit_Click()
+{
+    app.ProjectFormDone = true;
+    unload();
+}
+
+void frmProject::closeBox()
+{
+    app.ProjectFormDone = true;
+}
+
+bool frmProject::queryUnload()
+{
+    resumeNext([] { fields::moveFocusOn(); });
+    if (details_saved) {
+        app.ProjectFormDone = true;
+        resumeNext([&] { quelmprojrs->close(); });
+        return true;
+    }
+    if (record_changed) {
+        if (ui::msgBox(QStringLiteral("Exit without saving? "), ui::Buttons::YesNo, ui::Icon::Exclamation)
+            == ui::Answer::No)
+            return false;
+        app.ProjectFormDone = true;
+        resumeNext([&] { quelmprojrs->cancelUpdate(); });
+        resumeNext([&] { quelmprojrs->close(); });
+        return true;
+    }
+    return true;
+}

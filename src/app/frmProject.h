@@ -1,0 +1,63 @@
+#pragma once
+// The project details form: edits the one PROJECT row, new or existing, and
+// copies it into the application state.
+
+#include "platform/bound_fields.h"
+#include "platform/modal_window.h"
+
+class ComboBox;
+class MultiLineBox;
+class QAction;
+class QGroupBox;
+class TextBox;
+
+class frmProject : public ModalWindow {
+    Q_OBJECT
+public:
+    explicit frmProject(QWidget* parent);
+
+    // Opens the PROJECT rows and copies the first into the application state;
+    // callable without the window. Returns the record set it opened.
+    static db::RecordSetPtr get_project_records();
+    void attach_project_datasource();
+    void addnewproject();
+
+    QGroupBox* fraProjectDetails;
+    TextBox* project_id;
+    TextBox* project_name;
+    TextBox* designer;
+    MultiLineBox* description;
+    TextBox* location;
+    ComboBox* county;
+    TextBox* state;
+    ComboBox* units;
+
+    QAction* mnuprojsave;
+    QAction* mnuprojcancel;
+    QAction* mnuprojexit;
+    QAction* mnuprojsubhelp;
+    QAction* mnuprojabout;
+
+    db::RecordSetPtr quelmprojrs;
+    bool record_changed = false;
+    bool details_saved = false;
+
+    void mnuprojsave_Click();
+    void mnuprojcancel_Click();
+    void mnuprojexit_Click();
+
+protected:
+    bool queryUnload() override;
+    void closeBox() override;
+
+private:
+    void buildWindow();
+    void load();
+    // The units box holds a whole entry of its list, or the row's own unit
+    // system, never a part of one.
+    void checkUnitsEntry();
+    void quelmprojrs_WillChangeRecord(db::ChangeReason reason);
+
+    BoundFields bound_;
+    QString storedUnits_;
+};

@@ -1,0 +1,47 @@
+#include "app/frmQuelmSplash.h"
+
+#include "app/frmAbout.h"
+#include "app/pictures.h"
+#include "app/shared/app_state.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QVBoxLayout>
+
+frmQuelmSplash::frmQuelmSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmQuelmSplash"));
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFrameShape(QFrame::Box);
+    picSplash = new QLabel(Frame1);
+    picSplash->setObjectName(QStringLiteral("picSplash"));
+    picSplash->setPixmap(productPicture(QSize(460, 240)));
+    lblVersion = new QLabel(Frame1);
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    QFont big = lblVersion->font();
+    big.setPointSize(14);
+    big.setBold(true);
+    lblVersion->setFont(big);
+    lblCompany = new QLabel(notices::kMaker, Frame1);
+    lblCompany->setObjectName(QStringLiteral("lblCompany"));
+    lblCopyright = new QLabel(notices::kLegal, Frame1);
+    lblCopyright->setObjectName(QStringLiteral("lblCopyright"));
+    lblWarning = new QLabel(notices::kWarning, Frame1);
+    lblWarning->setObjectName(QStringLiteral("lblWarning"));
+    lblWarning->setWordWrap(true);
+
+    auto* inner = new QVBoxLayout(Frame1);
+    inner->addWidget(picSplash, 0, Qt::AlignHCenter);
+    inner->addWidget(lblVersion, 0, Qt::AlignHCenter);
+    inner->addWidget(lblCompany);
+    inner->addWidget(lblCopyright);
+    inner->addWidget(lblWarning);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(Frame1);
+    setFixedWidth(500);
+
+    // Loading: the version line, with no blank before the dash.
+    lblVersion->setText(app.AppTitle + QStringLiteral("- Version ") + app.AppMajorVersion + QStringLiteral(".0"));
+}

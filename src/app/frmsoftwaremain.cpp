@@ -1,0 +1,289 @@
+#include "app/frmsoftwaremain.h"
+
+#include "app/frmAbout.h"
+#include "app/frmProject.h"
+#include "app/pictures.h"
+#include "app/shared/app_state.h"
+#include "app/shared/input_procedures.h"
+#include "app/shared/project_database.h"
+#include "ditches/frmflex.h"
+#include "platform/files.h"
+#include "platform/modal_window.h"
+#include "platform/status_bar.h"
+#include "platform/text_box.h"
+#include "platform/user_dialogs.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+
+namespace {
+
+frmsoftwaremain* g_main = nullptr;
+
+const QString kMainTitle = QStringLiteral("BrookmeldVX");
+const QString kProjectFilter = QStringLiteral("Brookmeld files (*.kpf)|*.kpf");
+
+// The main window's messages carry the title "BrookmeldVX".
+ui::Answer mainMessage(const QString& text, ui::Icon icon)
+{
+    return ui::msgBox(text, ui::Buttons::Ok, icon, kMainTitle);
+}
+
+// The folder the project dialogs start in.
+QString startFolder()
+{
+    return app.LastFolder.isEmpty() ? files::programFolder() : app.LastFolder;
+}
+
+// The program's own installed files are never replaced by a project.
+bool isInstalledFile(const QString& path)
+{
+    for (const char* name : {"BrookmeldVX10.rdb", "VXRMSTORM.rdb", "BrookmeldVXHelp.pdf", "DitchReport.xlr"}) {
+        if (files::sameFile(path, files::inProgramFolder(QString::fromLatin1(name))))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+frmsoftwaremain::frmsoftwaremain(QWidget* parent) : QMainWindow(parent)
+{
+    g_main = this;
+    setObjectName(QStringLiteral("frmsoftwaremain"));
+    resize(760, 520);
+
+    picMain = new QLabel(this);
+    picMain->setObjectName(QStringLiteral("picMain"));
+    picMain->setAlignment(Qt::AlignCenter);
+    picMain->setPixmap(productPicture(QSize(720, 420)));
+    setCentralWidget(picMain);
+
+    StatusBar = new PanelStatusBar(this, QStringLiteral("StatusBar"), 2);
+    setStatusBar(StatusBar);
+
+    buildMenus();
+
+    // Loading: run-time errors are ignored step by step.
+    resumeNext([&] { setWindowTitle(app.AppTitle); });
+    app.LastFolder.clear();
+    app.ProductName.clear();
+    mnucloseProj->setEnabled(false);
+    app.NumberFormat = QStringLiteral("0.00");
+    app.DitchGridRow = 0;
+    app.SectionGridRow = 0;
+}
+
+frmsoftwaremain::~frmsoftwaremain()
+{
+    if (g_main == this)
+        g_main = nullptr;
+}
+
+frmsoftwaremain* frmsoftwaremain::instance()
+{
+    return g_main;
+}
+
+void frmsoftwaremain::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    bar->setNativeMenuBar(false);
+    auto item = [this](QMenu* menu, const QString& caption, const QString& name, auto handler,
+                       const QKeySequence& key = {}) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(name);
+        a->setShortcut(key);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    mnucreateProj = item(file, QStringLiteral("&Create New Project"), QStringLiteral("mnucreateProj"),
+                         &frmsoftwaremain::mnucreateProj_Click);
+    mnuopenProj = item(file, QStringLiteral("&Open Project"), QStringLiteral("mnuopenProj"),
+                       &frmsoftwaremain::mnuopenProj_Click);
+    file->addSeparator();
+    mnuupdateProj = item(file, QStringLiteral("&Update Project Details"), QStringLiteral("mnuupdateProj"),
+                         &frmsoftwaremain::mnuupdateProj_Click);
+    mnuupdateProj->setEnabled(false);
+    mnucloseProj = item(file, QStringLiteral("Close Project"), QStringLiteral("mnucloseProj"),
+                        &frmsoftwaremain::mnucloseProj_Click);
+    file->addSeparator();
+    mnuExit = item(file, QStringLiteral("E&xit"), QStringLiteral("mnuExit"), &frmsoftwaremain::mnuExit_Click,
+                   QKeySequence(Qt::CTRL | Qt::Key_X));
+
+    QMenu* design = bar->addMenu(QStringLiteral("&Design"));
+    design->setObjectName(QStringLiteral("mnuDesign"));
+    mnuDitch = item(design, QStringLiteral("&Brookmeld"), QStringLiteral("mnuDitch"), &frmsoftwaremain::mnuDitch_Click);
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    mnusubHelp = item(help, QStringLiteral("&Help"), QStringLiteral("mnusubHelp"), &frmsoftwaremain::mnusubHelp_Click,
+                      QKeySequence(Qt::Key_F1));
+    help->addSeparator();
+    mnuabout = item(help, QStringLiteral("About TavrinQuelm"), QStringLiteral("mnuabout"),
+                    &frmsoftwaremain::mnuabout_Click);
+}
+
+void frmsoftwaremain::setDatabaseMenus(bool open)
+{
+    mnucreateProj->setEnabled(!open);
+    mnuopenProj->setEnabled(!open);
+    mnuupdateProj->setEnabled(open);
+    mnucloseProj->setEnabled(open);
+}
+
+void frmsoftwaremain::leaveClosedState()
+{
+    unsetCursor();
+    CloseProjectConnections();
+    setDatabaseMenus(false);
+    StatusBar->setPanelText(1, QString());
+    StatusBar->setPanelText(2, QString());
+}
+
+// --- File menu ---------------------------------------------------------------
+
+void frmsoftwaremain::mnucreateProj_Click()
+{
+    trapReport([&] {
+        app.ProjectDbPath.clear();
+        const QString templatePath = files::inProgramFolder(QStringLiteral("BrookmeldVX10.rdb"));
+        app.ProjectDbPath = ui::dialogs().saveFileName(
+            {QStringLiteral("Enter New Project Database File Name"), kProjectFilter, startFolder(), QString(), false});
+        if (app.ProjectDbPath.isEmpty() || app.ProjectDbPath == QLatin1String("*.kpf")) {
+            mainMessage(QStringLiteral("No project database selected!"), ui::Icon::Exclamation);
+            return;
+        }
+        if (isInstalledFile(app.ProjectDbPath)) {
+            mainMessage(QStringLiteral("This file belongs to the program and cannot be replaced. "
+                                       "Please choose another project database file name."),
+                        ui::Icon::Exclamation);
+            app.ProjectDbPath.clear();
+            return;
+        }
+        if (files::fileExists(app.ProjectDbPath)
+            && ui::msgBox(QStringLiteral("File Already Exists!   Overwrite?"), ui::Buttons::YesNo,
+                          ui::Icon::Exclamation) == ui::Answer::No)
+            return;
+        files::copyFile(templatePath, app.ProjectDbPath);
+        app.LastFolder = files::folderOf(app.ProjectDbPath);
+        app.UpdatingProject = false;
+        const QString fileName = files::nameOf(app.ProjectDbPath);
+        setCursor(Qt::WaitCursor);
+        mainMessage(QStringLiteral("New Project Database has been created.  Please Add Project Details"),
+                    ui::Icon::Information);
+        if (!OpenProjectDatabase()) {
+            leaveClosedState();
+            return;
+        }
+        modal::show(new frmProject(this));
+        unsetCursor();
+        StatusBar->setPanelText(1, QStringLiteral("Project Database - ") + fileName);
+        setDatabaseMenus(true);
+    });
+    unsetCursor();
+}
+
+void frmsoftwaremain::mnuopenProj_Click()
+{
+    trapReport([&] {
+        app.ProjectDbPath.clear();
+        app.ProjectDbPath =
+            ui::dialogs().openFileName({QStringLiteral("Open"), kProjectFilter, startFolder(), QString(), true});
+        if (app.ProjectDbPath.isEmpty()) {
+            mainMessage(QStringLiteral("No project database selected!"), ui::Icon::Exclamation);
+            return;
+        }
+        app.LastFolder = files::folderOf(app.ProjectDbPath);
+        const QString fileName = files::nameOf(app.ProjectDbPath);
+        StatusBar->setPanelText(1, QStringLiteral("Opening Project Database.  Please wait..."));
+        setCursor(Qt::WaitCursor);
+        if (!OpenProjectDatabase()) {
+            leaveClosedState();
+            return;
+        }
+        frmProject::get_project_records();
+        unsetCursor();
+        if (!app.ProjectName.isEmpty()) {
+            mainMessage(QStringLiteral("Project Name: ") + app.ProjectName, ui::Icon::Information);
+        } else {
+            mainMessage(QStringLiteral("No Project Found.  Please Add Project Details"), ui::Icon::Exclamation);
+            app.UpdatingProject = false;
+            modal::show(new frmProject(this));
+        }
+        StatusBar->setPanelText(1, QStringLiteral("Project Database - ") + fileName);
+        StatusBar->setPanelText(2, QStringLiteral("UNITS: ") + app.ProjectUnitSystem);
+        setDatabaseMenus(true);
+    });
+    unsetCursor();
+}
+
+void frmsoftwaremain::mnucloseProj_Click()
+{
+    ui::msgBox(QStringLiteral("Current Project Is Closed!"), ui::Buttons::Ok, ui::Icon::Information);
+    CloseProjectDatabase();
+    setDatabaseMenus(false);
+    StatusBar->setPanelText(1, QString());
+    StatusBar->setPanelText(2, QString());
+    app.ProductName.clear();
+}
+
+void frmsoftwaremain::mnuupdateProj_Click()
+{
+    app.ProjectFormDone = false;
+    if (!app.ProjectName.isEmpty()) {
+        app.UpdatingProject = true;
+        mnucreateProj->setEnabled(false);
+        mnuopenProj->setEnabled(false);
+        mnucloseProj->setEnabled(true);
+        while (!app.ProjectFormDone) {
+            auto* form = new frmProject(this);
+            app.ProjectUnitSystem = form->units->text();
+            modal::show(form);
+        }
+    } else {
+        mainMessage(QStringLiteral("No Project Found.  Please Add Project Details"), ui::Icon::Exclamation);
+        unsetCursor();
+        app.UpdatingProject = false;
+        modal::show(new frmProject(this));
+    }
+}
+
+void frmsoftwaremain::mnuExit_Click()
+{
+    // Ends the program at once: no question, no database closed first.
+    close();
+    QCoreApplication::exit(0);
+}
+
+// --- Design and Help ---------------------------------------------------------
+
+void frmsoftwaremain::mnuDitch_Click()
+{
+    if (app.ProjectName.isEmpty()) {
+        mainMessage(QStringLiteral("Please Select Current Working Project!"), ui::Icon::Exclamation);
+        return;
+    }
+    if (app.ProductName != QLatin1String("BROOKMELD")) {
+        mainMessage(QStringLiteral("This is an Incompatible Project Database! Please use correct version of the database"),
+                    ui::Icon::Exclamation);
+        return;
+    }
+    app.DitchFormDone = false;
+    while (!app.DitchFormDone)
+        modal::show(new frmflex(this));
+}
+
+void frmsoftwaremain::mnusubHelp_Click()
+{
+    ShowHelpFile();
+}
+
+void frmsoftwaremain::mnuabout_Click()
+{
+    modal::show(new frmAbout(this));
+}

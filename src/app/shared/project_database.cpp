@@ -1,0 +1,81 @@
+#include "app/shared/project_database.h"
+
+#include "app/shared/app_state.h"
+#include "platform/files.h"
+#include "platform/runtime_error.h"
+#include "platform/user_dialogs.h"
+
+namespace {
+
+// A project database holds these tables; a file without them is refused when
+// it opens, not at the first window that reads it.
+const char* const kProjectTables[] = {"PROJECT", "DITCH", "DITCH_SECTION", "SECTION_LINING", "SECTION_PLOT"};
+
+void requireProjectTables(const db::ConnectionPtr& conn)
+{
+    for (const char* table : kProjectTables) {
+        if (!db::exists(conn, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?"),
+                        {QString::fromLatin1(table)}))
+            raiseRunTimeError(QStringLiteral("%1 is not a Brookmeld project database: its table %2 is missing.")
+                                  .arg(files::nameOf(conn->path()), QString::fromLatin1(table)));
+    }
+}
+
+} // namespace
+
+bool OpenProjectDatabase()
+{
+    try {
+        auto project = std::make_shared<db::Connection>();
+        project->open(app.ProjectDbPath);
+        app.ProjectConn = project;
+        requireProjectTables(project);
+
+        app.StormDbPath = files::inProgramFolder(QStringLiteral("VXRMSTORM.rdb"));
+        auto storm = std::make_shared<db::Connection>();
+        storm->open(app.StormDbPath);
+        app.StormConn = storm;
+
+        auto counties = std::make_shared<db::RecordSet>();
+        counties->open(storm, QStringLiteral("select COUNTY_NAME from STORMDATA Order by COUNTY_NAME"));
+        if (counties->recordCount() == 0)
+            raiseRunTimeError(QStringLiteral("The storm data holds no county."));
+        counties->moveFirst();
+        app.CountyList = counties;
+        return true;
+    } catch (const RunTimeError& e) {
+        ui::msgBox(e.description());
+        CloseProjectConnections();
+        return false;
+    }
+}
+
+void CloseProjectConnections()
+{
+    if (app.ProjectConn)
+        resumeNext([] { app.ProjectConn->close(); });
+    if (app.StormConn)
+        resumeNext([] { app.StormConn->close(); });
+    app.ProjectConn.reset();
+    app.StormConn.reset();
+    app.CountyList.reset();
+}
+
+void CloseProjectDatabase()
+{
+    try {
+        if (app.ProjectConn)
+            app.ProjectConn->close();
+        if (app.StormConn)
+            app.StormConn->close();
+    } catch (const RunTimeError&) {
+        ui::msgBox(QStringLiteral("database close error"));
+    }
+    app.ProjectConn.reset();
+    app.StormConn.reset();
+    app.CountyList.reset();
+    app.UpdatingProject = false;
+    app.ProjectID.clear();
+    app.ProjectName.clear();
+    // The project form lives only while it is shown, so there is none to unload.
+}

@@ -1,0 +1,473 @@
+#include "ditches/frmflex.h"
+
+#include "app/frmAbout.h"
+#include "app/shared/app_state.h"
+#include "app/shared/input_procedures.h"
+#include "platform/field_events.h"
+#include "platform/flex_grid.h"
+#include "platform/status_bar.h"
+#include "platform/text_box.h"
+#include "platform/tool_bar.h"
+#include "platform/user_dialogs.h"
+#include "sections/frmsectionmain.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+frmflex* g_loaded = nullptr;
+
+QLabel* caption(QWidget* parent, const QString& text)
+{
+    return new QLabel(text, parent);
+}
+
+} // namespace
+
+frmflex::frmflex(QWidget* parent) : ModalWindow(parent, QStringLiteral("frmflex"))
+{
+    g_loaded = this;
+    buildWindow();
+    buildMenus();
+    connectDetails();
+    load();
+}
+
+frmflex::~frmflex()
+{
+    if (g_loaded == this)
+        g_loaded = nullptr;
+}
+
+frmflex* frmflex::loaded()
+{
+    return g_loaded;
+}
+
+int frmflex::ditchCount() const
+{
+    return Adodc1->recordCount();
+}
+
+// --- layout ------------------------------------------------------------------
+
+void frmflex::buildWindow()
+{
+    resize(900, 600);
+
+    Toolbar1 = new IndexedToolBar(this, QStringLiteral("Toolbar1"));
+    Toolbar1->addButton(1, QStringLiteral("Add"), toolIcon(QStringLiteral("add")));
+    Toolbar1->addSeparatorAt(2);
+    Toolbar1->addButton(3, QStringLiteral("Edit"), toolIcon(QStringLiteral("edit")));
+    Toolbar1->addSeparatorAt(4);
+    Toolbar1->addButton(5, QStringLiteral("Save"), toolIcon(QStringLiteral("save")));
+    Toolbar1->addSeparatorAt(6);
+    Toolbar1->addSeparatorAt(7);
+    Toolbar1->addButton(8, QStringLiteral("Exit"), toolIcon(QStringLiteral("exit")));
+    Toolbar1->addSeparatorAt(9);
+    Toolbar1->addSeparatorAt(10);
+    Toolbar1->addButton(11, QStringLiteral("Help"), toolIcon(QStringLiteral("help")));
+    connect(Toolbar1, &IndexedToolBar::buttonClicked, this, &frmflex::Toolbar1_ButtonClick);
+
+    Adodc1 = new DataControl(this, QStringLiteral("Adodc1"));
+    flexgrid1 = new FlexGrid(this, QStringLiteral("flexgrid1"));
+    flexgrid1->setColumnCount(5); // the grid's designed columns
+    flexgrid1->setHorizontalHeaderLabels(
+        {QStringLiteral("DITCH NO"), QStringLiteral("FROM_STATION"), QStringLiteral("TO_STATION"),
+         QStringLiteral("FROM_OFFSET"), QStringLiteral("TO_OFFSET")});
+    flexgrid1->setDataSource(Adodc1);
+    connect(flexgrid1, &FlexGrid::rowClicked, this, &frmflex::flexgrid1_Click);
+    // A keyboard move selects the row as a click does, so the commands that
+    // read the current cell act on the ditch the details show.
+    connect(flexgrid1, &FlexGrid::rowMovedByKey, this, &frmflex::flexgrid1_Click);
+    connect(flexgrid1, &FlexGrid::cellEntered, this, [this] { app.DitchGridRow = flexgrid1->row(); });
+    connect(flexgrid1, &FlexGrid::rowDoubleClicked, this, [this] {
+        if (flexgrid1->row() == 0)
+            return;
+        flexgrid1->setFocus();
+        app.DitchGridRow = flexgrid1->row();
+        mnuflexvedit_Click();
+    });
+
+    // Ditch details
+    Ditch_Details_Frame = new QGroupBox(QStringLiteral("Ditch Details"), this);
+    Ditch_Details_Frame->setObjectName(QStringLiteral("Ditch_Details_Frame"));
+    auto box = [this](const QString& name, int maxLength) {
+        auto* b = new TextBox(Ditch_Details_Frame, name);
+        b->setMaxLength(maxLength);
+        return b;
+    };
+    Ditch_Number = box(QStringLiteral("Ditch_Number"), 10);
+    Roadway = box(QStringLiteral("Roadway"), 50);
+    from_stationL = box(QStringLiteral("from_stationL"), 5);
+    from_stationR = box(QStringLiteral("from_stationR"), 6);
+    to_stationL = box(QStringLiteral("to_stationL"), 5);
+    to_stationR = box(QStringLiteral("to_stationR"), 6);
+    from_offset = box(QStringLiteral("from_offset"), 15);
+    to_offset = box(QStringLiteral("to_offset"), 15);
+    comments = box(QStringLiteral("comments"), 40);
+    from_station = box(QStringLiteral("from_station"), 20);
+    to_station = box(QStringLiteral("to_station"), 20);
+    project_id = box(QStringLiteral("project_id"), 32767);
+    for (TextBox* hidden : {from_station, to_station, project_id})
+        hidden->hide();
+    for (int i = 0; i < 2; ++i) {
+        lblplus[i] = new QLabel(QStringLiteral("+"), Ditch_Details_Frame);
+        lblplus[i]->setObjectName(QStringLiteral("lblplus(%1)").arg(i));
+        ftm[i] = new QLabel(QStringLiteral("ft"), Ditch_Details_Frame);
+        ftm[i]->setObjectName(QStringLiteral("ftm(%1)").arg(i));
+    }
+    auto* details = new QGridLayout(Ditch_Details_Frame);
+    details->addWidget(caption(Ditch_Details_Frame, QStringLiteral("DITCH NO")), 0, 0);
+    details->addWidget(Ditch_Number, 0, 1, 1, 2);
+    details->addWidget(caption(Ditch_Details_Frame, QStringLiteral("NAME OF ROAD")), 1, 0);
+    details->addWidget(Roadway, 1, 1, 1, 4);
+    details->addWidget(caption(Ditch_Details_Frame, QStringLiteral("FROM STATION")), 2, 0);
+    details->addWidget(from_stationL, 2, 1);
+    details->addWidget(lblplus[0], 2, 2);
+    details->addWidget(from_stationR, 2, 3);
+    details->addWidget(ftm[0], 2, 4);
+    details->addWidget(caption(Ditch_Details_Frame, QStringLiteral("TO STATION")), 3, 0);
+    details->addWidget(to_stationL, 3, 1);
+    details->addWidget(lblplus[1], 3, 2);
+    details->addWidget(to_stationR, 3, 3);
+    details->addWidget(ftm[1], 3, 4);
+    details->addWidget(caption(Ditch_Details_Frame, QStringLiteral("FROM OFFSET")), 4, 0);
+    details->addWidget(from_offset, 4, 1, 1, 3);
+    details->addWidget(caption(Ditch_Details_Frame, QStringLiteral("TO OFFSET")), 5, 0);
+    details->addWidget(to_offset, 5, 1, 1, 3);
+    details->addWidget(caption(Ditch_Details_Frame, QStringLiteral("COMMENTS")), 6, 0);
+    details->addWidget(comments, 6, 1, 1, 4);
+    setTabOrder(Ditch_Number, Roadway);
+    setTabOrder(Roadway, from_stationL);
+    setTabOrder(from_stationL, from_stationR);
+    setTabOrder(from_stationR, to_stationL);
+    setTabOrder(to_stationL, to_stationR);
+    setTabOrder(to_stationR, from_offset);
+    setTabOrder(from_offset, to_offset);
+    setTabOrder(to_offset, comments);
+
+    // Mode and current ditch
+    Scroll_Records_Frame = new QGroupBox(this);
+    Scroll_Records_Frame->setObjectName(QStringLiteral("Scroll_Records_Frame"));
+    lblStatus = new QLabel(Scroll_Records_Frame);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    screenmode = new QLabel(QStringLiteral("VIEW"), Scroll_Records_Frame);
+    screenmode->setObjectName(QStringLiteral("screenmode"));
+    QFont bold = screenmode->font();
+    bold.setBold(true);
+    screenmode->setFont(bold);
+    lblStatus->setFont(bold);
+    auto* mode = new QGridLayout(Scroll_Records_Frame);
+    mode->addWidget(caption(Scroll_Records_Frame, QStringLiteral("Current Ditch Number:")), 0, 0);
+    mode->addWidget(lblStatus, 0, 1);
+    mode->addWidget(caption(Scroll_Records_Frame, QStringLiteral("SCREEN MODE")), 1, 0);
+    mode->addWidget(screenmode, 1, 1);
+
+    FlexFrame1 = new QGroupBox(this);
+    FlexFrame1->setObjectName(QStringLiteral("FlexFrame1"));
+    cmdsections = new QPushButton(QStringLiteral("Design Sections"), FlexFrame1);
+    cmdsections->setObjectName(QStringLiteral("cmdsections"));
+    cmdflexrefresh = new QPushButton(QStringLiteral("Refresh"), FlexFrame1);
+    cmdflexrefresh->setObjectName(QStringLiteral("cmdflexrefresh"));
+    auto* buttons = new QHBoxLayout(FlexFrame1);
+    buttons->addWidget(cmdsections);
+    buttons->addWidget(cmdflexrefresh);
+    connect(cmdsections, &QPushButton::clicked, this, &frmflex::cmdsections_Click);
+    connect(cmdflexrefresh, &QPushButton::clicked, this, &frmflex::cmdflexrefresh_Click);
+
+    DBRecords = new QLabel(this);
+    DBRecords->setObjectName(QStringLiteral("DBRecords"));
+    DBSections = new QLabel(this);
+    DBSections->setObjectName(QStringLiteral("DBSections"));
+    auto* counts = new QGridLayout;
+    auto* projectCaption = caption(this, QStringLiteral("PROJECT DETAILS:"));
+    projectCaption->setFont(bold);
+    counts->addWidget(projectCaption, 0, 0, 1, 2);
+    counts->addWidget(caption(this, QStringLiteral("Number of Ditches -")), 1, 0);
+    counts->addWidget(DBRecords, 1, 1);
+    counts->addWidget(caption(this, QStringLiteral("Number of Sections -")), 2, 0);
+    counts->addWidget(DBSections, 2, 1);
+
+    StatusBar = new PanelStatusBar(this, QStringLiteral("StatusBar"), 2);
+
+    auto* right = new QVBoxLayout;
+    right->addLayout(counts);
+    right->addWidget(Scroll_Records_Frame);
+    right->addWidget(Ditch_Details_Frame);
+    right->addWidget(FlexFrame1);
+    right->addStretch();
+    auto* body = new QHBoxLayout;
+    body->addWidget(flexgrid1, 3);
+    body->addLayout(right, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(menuBar());
+    layout->addWidget(Toolbar1);
+    layout->addLayout(body, 1);
+    layout->addWidget(StatusBar);
+}
+
+void frmflex::buildMenus()
+{
+    auto item = [this](QMenu* menu, const QString& text, const QString& name, const QKeySequence& key,
+                       void (frmflex::*handler)()) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(name);
+        a->setShortcut(key);
+        if (handler)
+            connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuflexfile"));
+    mnuflexadd = item(file, QStringLiteral("&Add Ditch"), QStringLiteral("mnuflexadd"), Qt::CTRL | Qt::Key_A,
+                      &frmflex::mnuflexadd_Click);
+    mnuflexvedit = item(file, QStringLiteral("&Edit Ditch"), QStringLiteral("mnuflexvedit"), Qt::CTRL | Qt::Key_E,
+                        &frmflex::mnuflexvedit_Click);
+    mnuflexsave = item(file, QStringLiteral("&Save Ditch"), QStringLiteral("mnuflexsave"), Qt::CTRL | Qt::Key_S,
+                       &frmflex::mnuflexsave_Click);
+    mnuflexrefresh = item(file, QStringLiteral("&Refresh"), QStringLiteral("mnuflexrefresh"), Qt::CTRL | Qt::Key_R,
+                          &frmflex::cmdflexrefresh_Click);
+    file->addSeparator();
+    mnumodify = item(file, QStringLiteral("&Modify Ditch Number"), QStringLiteral("mnumodify"), Qt::CTRL | Qt::Key_M,
+                     &frmflex::mnumodify_Click);
+    file->addSeparator();
+    mnuflexdelete = item(file, QStringLiteral("&Delete Ditch"), QStringLiteral("mnuflexdelete"),
+                         Qt::CTRL | Qt::Key_D, &frmflex::mnuflexdelete_Click);
+    file->addSeparator();
+    mnusections = item(file, QStringLiteral("Design &Sections"), QStringLiteral("mnusections"), {},
+                       &frmflex::cmdsections_Click);
+    file->addSeparator();
+    mnuflexexit = item(file, QStringLiteral("E&xit"), QStringLiteral("mnuflexexit"), Qt::CTRL | Qt::Key_X,
+                       &frmflex::mnuflexexit_Click);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuhelp"));
+    mnuflexhelp = item(help, QStringLiteral("&Help "), QStringLiteral("mnuflexhelp"), Qt::Key_F1, nullptr);
+    connect(mnuflexhelp, &QAction::triggered, this, [] { ShowHelpFile(); });
+    help->addSeparator();
+    mnuflexabout = item(help, QStringLiteral("About Tavrin Quelm"), QStringLiteral("mnuflexabout"), {}, nullptr);
+    connect(mnuflexabout, &QAction::triggered, this, [this] { modal::show(new frmAbout(this)); });
+}
+
+// --- loading -----------------------------------------------------------------
+
+void frmflex::load()
+{
+    resumeNext([&] { setWindowTitle(app.AppTitle); });
+    resumeNext([&] { FlexInitialSettings(); });
+    resumeNext([&] {
+        SetUnitConstants(app.ProjectUnitSystem);
+        app.BufferFieldCount = 15;
+    });
+    resumeNext([&] { get_flexgrid1_records(); });
+    resumeNext([&] {
+        get_Ditch_records(QString());
+        attach_Ditch_datasource();
+    });
+    resumeNext([&] {
+        if (ditchCount() > 0) {
+            if (app.DitchGridRow == 0)
+                app.DitchGridRow = 1;
+            if (app.DitchGridRow > ditchCount())
+                app.DitchGridRow -= 1;
+            flexgrid1->setRow(app.DitchGridRow);
+            flexgrid1->selectRow(flexgrid1->row());
+            if (!flexgrid1->rowIsVisible(flexgrid1->row()))
+                flexgrid1->setTopRow(flexgrid1->row());
+            app.SelectedDitch = flexgrid1->text();
+            screenmode->setText(QStringLiteral("VIEW"));
+            SetScreenMode(QStringLiteral("View"));
+            flexgrid1_Click();
+        } else {
+            app.DitchGridRow = 0;
+            EnterAddMode();
+        }
+    });
+    resumeNext([&] { OpenSectionRecordsets(); });
+    resumeNext([&] { writeCounts(); });
+}
+
+void frmflex::writeCounts()
+{
+    DBRecords->setText(QString::number(ditchCount()));
+    DBSections->setText(QString::number(flexRS2 && flexRS2->isOpen() ? flexRS2->recordCount() : 0));
+}
+
+void frmflex::get_flexgrid1_records()
+{
+    Adodc1->connectionString = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + app.ProjectDbPath
+                               + QStringLiteral(";Persist Security Info=False");
+    Adodc1->recordSource = QStringLiteral(
+        "SELECT DITCH_NUMBER AS [DITCH NO],  FROM_STATION, TO_STATION, FROM_OFFSET, TO_OFFSET FROM DITCH "
+        "ORDER BY DITCH_NUMBER");
+    Adodc1->refresh();
+}
+
+void frmflex::FlexInitialSettings()
+{
+    for (int c = 2; c < flexgrid1->cols(); ++c)
+        flexgrid1->setColWidth(c, 1300);
+    flexgrid1->setColWidth(0, 1200);
+    flexgrid1->setColWidth(1, 1400);
+}
+
+void frmflex::SetScreenMode(const QString& mode)
+{
+    Ditch_Details_Frame->setEnabled(false);
+    const bool view = mode == QLatin1String("View");
+    const bool edit = mode == QLatin1String("Add") || mode == QLatin1String("Edit");
+    if (view || edit) {
+        mnuflexadd->setEnabled(view);
+        mnuflexvedit->setEnabled(view);
+        mnuflexsave->setEnabled(edit);
+        cmdflexrefresh->setEnabled(view);
+        mnuflexrefresh->setEnabled(view);
+        mnumodify->setEnabled(view);
+        mnuflexdelete->setEnabled(view);
+        cmdsections->setEnabled(view);
+        mnusections->setEnabled(view);
+        mnuflexexit->setEnabled(true);
+        Ditch_Details_Frame->setEnabled(edit);
+    }
+    lblStatus->setText(Ditch_Number->text());
+}
+
+// --- row selection and the section record sets ---------------------------------
+
+void frmflex::flexgrid1_Click()
+{
+    if (flexgrid1->row() == 0)
+        return;
+    resumeNext([&] {
+        app.DitchGridRow = flexgrid1->row();
+        flexgrid1->selectRow(flexgrid1->row());
+    });
+    resumeNext([&] {
+        adoDitchRS->moveFirst();
+        adoDitchRS->find(QStringLiteral("DITCH_NUMBER"), flexgrid1->text());
+    });
+    resumeNext([&] { OpenSectionRecordsets(); });
+    resumeNext([&] { writeCounts(); });
+    resumeNext([&] { lblStatus->setText(flexgrid1->text()); });
+    resumeNext([&] { UpdateStatusBar(); });
+}
+
+void frmflex::OpenSectionRecordsets()
+{
+    trapReport([&] {
+        const QString ditch = flexgrid1->text();
+        flexRS2 = std::make_shared<db::RecordSet>();
+        flexRS2->openTable(app.ProjectConn, QStringLiteral("DITCH_SECTION"), QStringLiteral("DITCH_NUMBER = ?"),
+                           {ditch}, QStringLiteral("SECTION_NUMBER"));
+        if (!flexRS2->bof())
+            flexRS2->moveFirst();
+        SPlotRS = std::make_shared<db::RecordSet>();
+        SPlotRS->openTable(app.ProjectConn, QStringLiteral("SECTION_PLOT"), QStringLiteral("DITCH_NUMBER = ?"),
+                           {ditch}, QStringLiteral("SECTION_NUMBER"));
+        if (!SPlotRS->bof())
+            SPlotRS->moveFirst();
+    });
+}
+
+void frmflex::UpdateStatusBar()
+{
+    StatusBar->setPanelText(1, app.ProjectState + QStringLiteral(" - ") + app.ProjectCounty + QStringLiteral(": ")
+                                   + app.ProjectName);
+    StatusBar->setPanelText(2, QStringLiteral("UNITS: ") + app.ProjectUnitSystem);
+}
+
+// --- Refresh, Design Sections, Exit, toolbar -------------------------------------
+
+void frmflex::cmdflexrefresh_Click()
+{
+    resumeNext([&] { writeCounts(); });
+    app.DitchFormDone = false;
+    unload();
+}
+
+void frmflex::cmdsections_Click()
+{
+    if (ditchCount() == 0) {
+        app.SectionGridRow = 0;
+        return;
+    }
+    app.SelectedDitch = flexgrid1->text();
+    app.SectionFormDone = false;
+    app.SectionGridRow = 1;
+    while (!app.SectionFormDone)
+        modal::show(new frmsectionmain(this));
+    cmdflexrefresh->setFocus();
+    cmdflexrefresh_Click();
+}
+
+void frmflex::mnuflexexit_Click()
+{
+    app.DitchFormDone = true;
+    unload();
+}
+
+void frmflex::closeBox()
+{
+    app.DitchFormDone = true;
+}
+
+bool frmflex::queryUnload()
+{
+    resumeNext([] { fields::moveFocusOn(); });
+    if (screenmode->text() != QLatin1String("VIEW")) {
+        if (ui::msgBox(QStringLiteral("Exit without Saving?"), ui::Buttons::YesNo, ui::Icon::Information)
+            == ui::Answer::No)
+            return false;
+        if (ditchCount() > 0) {
+            resumeNext([&] { CancelUpdate(); });
+            SetScreenMode(QStringLiteral("View"));
+            screenmode->setText(QStringLiteral("VIEW"));
+            cmdflexrefresh_Click();
+            return true;
+        }
+    }
+    if (app.DitchFormDone && adoDitchRS)
+        resumeNext([&] { adoDitchRS->close(); });
+    return true;
+}
+
+void frmflex::Toolbar1_ButtonClick(int index)
+{
+    const bool view = screenmode->text() == QLatin1String("VIEW");
+    switch (index) {
+    case 1:
+        if (view)
+            mnuflexadd_Click();
+        break;
+    case 3:
+        if (view)
+            mnuflexvedit_Click();
+        break;
+    case 5:
+        if (!view) {
+            Toolbar1->setPressed(5, true);
+            mnuflexsave_Click();
+        }
+        break;
+    case 8:
+        for (int b : {1, 3, 5, 8})
+            Toolbar1->setPressed(b, false);
+        mnuflexexit_Click();
+        break;
+    case 11:
+        Toolbar1->setPressed(11, true);
+        ShowHelpFile();
+        Toolbar1->setPressed(11, false);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,7 @@
+#pragma once
+#include "platform/modal_window.h"
+class frmsectionmain : public ModalWindow {
+    Q_OBJECT
+public:
+    explicit frmsectionmain(QWidget* parent);
+};

@@ -1,0 +1,199 @@
+// Field behaviour on the window toolkit, as the windows' handlers rely on it:
+// focus events, option buttons, menu shortcuts over box keys, the list grid.
+
+#include "platform/field_events.h"
+#include "platform/flex_grid.h"
+#include "platform/option_button.h"
+#include "platform/text_box.h"
+#include "support/test_env.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFocusEvent>
+#include <QMenuBar>
+#include <QTest>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace {
+
+struct Form {
+    QDialog window;
+    QMenuBar* bar;
+    TextBox* a;
+    TextBox* b;
+    TextBox* c;
+    QStringList events;
+    Form()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        bar = new QMenuBar(&window);
+        layout->setMenuBar(bar);
+        a = new TextBox(&window, "a");
+        b = new TextBox(&window, "b");
+        c = new TextBox(&window, "c");
+        for (TextBox* box : {a, b, c}) {
+            layout->addWidget(box);
+            fields::on(box).gotFocus = [this, box] { events << "got " + box->objectName(); };
+            fields::on(box).lostFocus = [this, box] { events << "lost " + box->objectName(); };
+        }
+    }
+};
+
+} // namespace
+
+class TestFieldBehaviour : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { env = std::make_unique<test::Env>(); }
+    void cleanup() { env.reset(); }
+
+    void tabRaisesLostThenGot();
+    void windowSwitchesAreNoFocusChange_data();
+    void windowSwitchesAreNoFocusChange();
+    void sendingTheFocusBackRaisesNothingOnTheTarget();
+    void optionButtonRunsOncePerSelection();
+    void enabledMenuShortcutWinsOverBoxKeys();
+    void gridRowsAndKeyboardMoves();
+
+private:
+    std::unique_ptr<test::Env> env;
+};
+
+void TestFieldBehaviour::tabRaisesLostThenGot()
+{
+    Form f;
+    test::activate(&f.window);
+    test::focus(f.a);
+    f.events.clear();
+    test::tab();
+    QCOMPARE(f.events, (QStringList{"lost a", "got b"}));
+    QCOMPARE(fields::fieldWithFocus(), f.b);
+}
+
+void TestFieldBehaviour::windowSwitchesAreNoFocusChange_data()
+{
+    QTest::addColumn<int>("reason");
+    QTest::newRow("a message box or window opens and closes") << int(Qt::ActiveWindowFocusReason);
+    QTest::newRow("a popup opens and closes") << int(Qt::PopupFocusReason);
+}
+
+void TestFieldBehaviour::windowSwitchesAreNoFocusChange()
+{
+    QFETCH(int, reason);
+    Form f;
+    test::activate(&f.window);
+    test::focus(f.a);
+    f.events.clear();
+    QFocusEvent out(QEvent::FocusOut, Qt::FocusReason(reason));
+    QApplication::sendEvent(f.a, &out);
+    QFocusEvent in(QEvent::FocusIn, Qt::FocusReason(reason));
+    QApplication::sendEvent(f.a, &in);
+    QVERIFY2(f.events.isEmpty(), qPrintable(f.events.join(", ")));
+    // The field still leaves normally afterwards.
+    test::tab();
+    QCOMPARE(f.events, (QStringList{"lost a", "got b"}));
+}
+
+void TestFieldBehaviour::sendingTheFocusBackRaisesNothingOnTheTarget()
+{
+    // A lost-focus check that refuses the input sends the focus back to its box;
+    // the box the user was tabbing into never got the focus, so it never loses it.
+    Form f;
+    fields::on(f.a).lostFocus = [&f] {
+        f.events << "lost a";
+        f.a->setFocus(Qt::OtherFocusReason);
+    };
+    test::activate(&f.window);
+    test::focus(f.a);
+    f.events.clear();
+    test::tab();
+    QCOMPARE(f.events, (QStringList{"lost a", "got a"}));
+    QCOMPARE(QApplication::focusWidget(), f.a);
+}
+
+void TestFieldBehaviour::optionButtonRunsOncePerSelection()
+{
+    QDialog window;
+    auto* one = new OptionButton("One", &window, "one");
+    auto* two = new OptionButton("Two", &window, "two");
+    int ones = 0, twos = 0;
+    one->onClick = [&] { ++ones; };
+    two->onClick = [&] { ++twos; };
+    one->select();
+    one->select(); // already selected: nothing
+    QCOMPARE(ones, 1);
+    QTest::mouseClick(two, Qt::LeftButton);
+    QCOMPARE(twos, 1);
+    QVERIFY(!one->isChecked());
+    QTest::mouseClick(two, Qt::LeftButton); // the user clicks the selected one
+    QCOMPARE(twos, 1);
+    two->clear(); // clearing runs nothing
+    QVERIFY(!two->isChecked());
+    QCOMPARE(ones + twos, 2);
+}
+
+void TestFieldBehaviour::enabledMenuShortcutWinsOverBoxKeys()
+{
+    Form f;
+    QAction* cancel = f.bar->addMenu("&File")->addAction("&Cancel");
+    cancel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    int triggered = 0;
+    connect(cancel, &QAction::triggered, this, [&] { ++triggered; });
+    test::activate(&f.window);
+    f.a->setText("copy me");
+    test::focus(f.a);
+    f.a->selectAll();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(f.a, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(triggered, 1);
+    QCOMPARE(QApplication::clipboard()->text(), QString());
+    // A disabled command leaves the key to the box.
+    cancel->setEnabled(false);
+    QTest::keyClick(f.a, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(triggered, 1);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("copy me"));
+}
+
+void TestFieldBehaviour::gridRowsAndKeyboardMoves()
+{
+    const QString file = env->createProject("grid.kpf");
+    auto conn = std::make_shared<db::Connection>();
+    conn->open(file);
+    for (const char* n : {"1", "2", "3"})
+        conn->execute("INSERT INTO DITCH (DITCH_NUMBER, FROM_STATION) VALUES (?, ?)", {n, "0+00.00"});
+    conn->close();
+
+    QDialog window;
+    auto* layout = new QVBoxLayout(&window);
+    DataControl control(&window, "Adodc1");
+    auto* grid = new FlexGrid(&window, "flexgrid1");
+    layout->addWidget(grid);
+    control.connectionString = "Provider=x;Data Source=" + file + ";Persist Security Info=False";
+    control.recordSource = "SELECT DITCH_NUMBER AS [DITCH NO], FROM_STATION FROM DITCH ORDER BY DITCH_NUMBER";
+    grid->setDataSource(&control);
+    int entered = 0, byKey = 0;
+    connect(grid, &FlexGrid::cellEntered, this, [&] { ++entered; });
+    connect(grid, &FlexGrid::rowMovedByKey, this, [&] { ++byKey; });
+    control.refresh();
+    QCOMPARE(entered, 0); // filling is no cell entered
+    QCOMPARE(grid->rows(), 4);
+    QCOMPARE(grid->textMatrix(0, 0), QStringLiteral("DITCH NO"));
+    QCOMPARE(grid->textMatrix(3, 0), QStringLiteral("3"));
+    grid->setColWidth(0, 1440);
+    QCOMPARE(grid->colWidthTwips(0), 1440);
+
+    test::activate(&window);
+    grid->setRow(2);
+    QCOMPARE(entered, 1);
+    QCOMPARE(grid->text(), QStringLiteral("2"));
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(grid->row(), 3);
+    QCOMPARE(byKey, 1);
+    QCOMPARE(grid->text(), QStringLiteral("3"));
+}
+
+QTEST_MAIN(TestFieldBehaviour)
+#include "test_field_behaviour.moc"

@@ -1,0 +1,228 @@
+#include "support/test_env.h"
+
+#include "app/shared/app_state.h"
+#include "platform/database.h"
+#include "platform/field_events.h"
+#include "platform/files.h"
+#include "platform/modal_window.h"
+#include "platform/text_box.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+namespace test {
+
+namespace {
+
+struct Expected {
+    QString name;
+    Script script;
+};
+
+std::deque<Expected>& expected()
+{
+    static std::deque<Expected> queue;
+    return queue;
+}
+
+void endLoops()
+{
+    app.DitchFormDone = true;
+    app.SectionFormDone = true;
+    app.ProjectFormDone = true;
+}
+
+} // namespace
+
+QStringList& modalProblems()
+{
+    static QStringList problems;
+    return problems;
+}
+
+void expectModal(const QString& windowName, Script script)
+{
+    expected().push_back({windowName, std::move(script)});
+}
+
+int pendingModals()
+{
+    return static_cast<int>(expected().size());
+}
+
+void installModalDriver()
+{
+    modal::installDriver([](QDialog* window) {
+        if (expected().empty()) {
+            modalProblems() << QStringLiteral("unexpected modal window %1").arg(window->objectName());
+            endLoops();
+            window->done(0);
+            return;
+        }
+        Expected next = std::move(expected().front());
+        expected().pop_front();
+        if (next.name != window->objectName()) {
+            modalProblems() << QStringLiteral("expected modal window %1, got %2").arg(next.name, window->objectName());
+            endLoops();
+            window->done(0);
+            return;
+        }
+        activate(window);
+        QPointer<QDialog> guard(window);
+        next.script(window);
+        if (guard && guard->isVisible()) {
+            modalProblems() << QStringLiteral("the script left %1 open").arg(next.name);
+            endLoops();
+            guard->done(0);
+        }
+    });
+}
+
+// --- Env ------------------------------------------------------------------------
+
+Env::Env() : dialogs_(std::make_shared<ScriptedDialogs>())
+{
+    app = AppState{};
+    app.AppTitle = QStringLiteral("BrookmeldVX");
+    app.AppMajorVersion = QStringLiteral("1");
+    app.NumberFormat = QStringLiteral("0.00");
+    previous_ = ui::installDialogs(dialogs_);
+    fields::installShortcutPrecedence();
+    installModalDriver();
+    modalProblems().clear();
+    expected().clear();
+
+    QDir(dir_.path()).mkpath(QStringLiteral("program"));
+    for (const char* name : {"BrookmeldVX10.rdb", "VXRMSTORM.rdb", "BrookmeldVXHelp.pdf"}) {
+        const QString from = QDir(QStringLiteral(BVX_BIN_DIR)).filePath(QString::fromLatin1(name));
+        QFile::copy(from, QDir(programFolder()).filePath(QString::fromLatin1(name)));
+    }
+    files::setProgramFolder(programFolder());
+}
+
+Env::~Env()
+{
+    if (app.ProjectConn)
+        app.ProjectConn->close();
+    if (app.StormConn)
+        app.StormConn->close();
+    app = AppState{};
+    ui::installDialogs(previous_);
+    files::setProgramFolder(QString());
+    expected().clear();
+}
+
+QString Env::programFolder() const
+{
+    return QDir(dir_.path()).filePath(QStringLiteral("program"));
+}
+
+QString Env::path(const QString& name) const
+{
+    return QDir(dir_.path()).filePath(name);
+}
+
+QString Env::createProject(const QString& fileName, const QString& units, const QString& name, const QString& county)
+{
+    const QString file = path(fileName);
+    QFile::remove(file);
+    QFile::copy(QDir(programFolder()).filePath(QStringLiteral("BrookmeldVX10.rdb")), file);
+    QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::WriteOwner);
+    db::Connection conn;
+    conn.open(file);
+    conn.execute(QStringLiteral("INSERT INTO PROJECT (PROJECT_ID, PROJECT_NAME, DESIGNER, DESCRIPTION, LOCATION, "
+                                "COUNTY, STATE, UNITS) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {QStringLiteral("P-1"), name, QStringLiteral("A. Engineer"), QStringLiteral("Drainage of the road"),
+                  QStringLiteral("Mile 4"), county, QStringLiteral("VX"), units});
+    conn.close();
+    return file;
+}
+
+void Env::openProject(const QString& file)
+{
+    app.ProjectDbPath = file;
+    app.ProjectConn = std::make_shared<db::Connection>();
+    app.ProjectConn->open(file);
+    app.StormDbPath = files::inProgramFolder(QStringLiteral("VXRMSTORM.rdb"));
+    app.StormConn = std::make_shared<db::Connection>();
+    app.StormConn->open(app.StormDbPath);
+    app.CountyList = std::make_shared<db::RecordSet>();
+    app.CountyList->open(app.StormConn, QStringLiteral("select COUNTY_NAME from STORMDATA Order by COUNTY_NAME"));
+    db::RecordSet project;
+    project.open(app.ProjectConn, QStringLiteral("SELECT * FROM PROJECT ORDER BY PROJECT_ID"));
+    if (project.recordCount() > 0) {
+        project.moveFirst();
+        app.ProjectID = project.field(QStringLiteral("PROJECT_ID"));
+        app.ProjectName = project.field(QStringLiteral("PROJECT_NAME"));
+        app.ProjectCounty = project.field(QStringLiteral("COUNTY"));
+        app.ProjectState = project.field(QStringLiteral("STATE"));
+        app.ProjectLocation = project.field(QStringLiteral("LOCATION"));
+        app.ProjectDesigner = project.field(QStringLiteral("DESIGNER"));
+        app.ProjectUnitSystem = project.field(QStringLiteral("UNITS"));
+        app.ProductName = project.field(QStringLiteral("PRODUCT_NAME")).trimmed();
+    }
+    SetUnitConstants(app.ProjectUnitSystem);
+}
+
+QStringList Env::problems() const
+{
+    QStringList out = modalProblems();
+    for (const QString& q : dialogs_->unanswered)
+        out << QStringLiteral("unanswered question: ") + q;
+    if (!expected().empty())
+        out << QStringLiteral("%1 expected modal window(s) never shown, first %2")
+                   .arg(expected().size())
+                   .arg(expected().front().name);
+    return out;
+}
+
+// --- the user at the keyboard -------------------------------------------------------
+
+void activate(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QTest::qWaitForWindowActive(window, 1000);
+}
+
+void focus(QWidget* field)
+{
+    field->setFocus(Qt::MouseFocusReason);
+}
+
+void type(QLineEdit* box, const QString& text)
+{
+    if (QApplication::focusWidget() != box)
+        focus(box);
+    box->selectAll();
+    if (text.isEmpty()) {
+        QTest::keyClick(box, Qt::Key_Backspace);
+        return;
+    }
+    QTest::keyClicks(box, text);
+}
+
+void tab()
+{
+    fields::moveFocusOn();
+}
+
+void enter(QLineEdit* box, const QString& text)
+{
+    type(box, text);
+    tab();
+}
+
+void settle()
+{
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+} // namespace test

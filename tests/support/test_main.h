@@ -1,2 +1,0 @@
-#pragma once
-// Placeholder; replaced by the test support layer.
