@@ -8,6 +8,9 @@
 // set belongs to one table (openTable); it remembers each row's rowid so that
 // UpdateBatch and Delete write exactly that row.
 //
+// Moving off a row (any move or find) with a pending change stores the change
+// first, as UpdateBatch does; when that store fails the move does not happen.
+//
 // Every failure raises RunTimeError with a description.
 
 #include <QString>
@@ -33,18 +36,21 @@ public:
 
     // Opens an existing database file for reading and writing. A missing file
     // is refused (nothing is created); a file that is not an SQLite database is
-    // refused here, not at the first query.
+    // refused here, not at the first query. An open connection closes its
+    // previous file first. Closing a closed connection does nothing.
     void open(const QString& path);
     void close();
     bool isOpen() const { return handle_ != nullptr; }
     const QString& path() const { return path_; }
 
     // Runs one statement that returns no rows (UPDATE, INSERT, DELETE, DDL);
-    // returns the number of rows changed.
+    // returns the number of rows changed (0 for DDL). More than one statement
+    // in `sql` is refused rather than silently cut short.
     int execute(const QString& sql, const Params& params = {});
 
-    // All-or-nothing work: the body's statements run in one transaction,
-    // rolled back when the body raises (the error passes on).
+    // All-or-nothing work: the body's statements run in one transaction
+    // (BEGIN ... COMMIT), rolled back when the body raises (the error passes
+    // on). Transactions do not nest: a body that calls this again fails.
     void inTransaction(const std::function<void()>& body);
 
     sqlite3* handle() const { return handle_; }
@@ -69,32 +75,38 @@ public:
     void open(const ConnectionPtr& conn, const QString& sql, const Params& params = {});
 
     // An updatable record set of all columns of one table:
-    //   SELECT * FROM <table> [WHERE <where>] [ORDER BY <orderBy>]
-    // `where` uses "?" placeholders filled from `params`.
+    //   SELECT rowid, * FROM <table> [WHERE <where>] [ORDER BY <orderBy>]
+    // The rowid is kept with each row but is not one of the fields. `where`
+    // uses "?" placeholders filled from `params`.
     void openTable(const ConnectionPtr& conn, const QString& table, const QString& where = {},
                    const Params& params = {}, const QString& orderBy = {});
 
     // Re-runs the query of the last open; the position goes to the first row.
+    // A pending change is dropped, not stored.
     void requery();
-    // Notifies Close, then drops the rows and any pending change.
+    // Notifies Close, then drops the rows and any pending change (the handlers
+    // stay). Opening an open record set closes it first.
     void close();
     bool isOpen() const { return open_; }
 
     int recordCount() const { return static_cast<int>(rows_.size()); }
     bool bof() const; // before the first row, or an empty result
     bool eof() const; // after the last row, or an empty result
-    int absolutePosition() const { return position_; } // 0-based row index; -1 BOF, count EOF
+    // 0-based row index; -1 at BOF or on an empty result, recordCount() at EOF.
+    int absolutePosition() const { return position_; }
 
     void moveFirst();
     void moveNext();
     void moveLast();
-    void move(int offset); // from the current row
-    // Forward from the current row (inclusive) to the first row whose field
-    // equals the value (texts compare case-insensitively, as the key columns
-    // do); EOF when there is none.
+    void move(int offset); // from the current row; past either end gives BOF or EOF
+    // Forward from the current row (inclusive; from BOF, the first row) to the
+    // first row whose field equals the value (texts compare case-insensitively
+    // in ASCII, as the NOCASE key columns do; a NULL field equals no value);
+    // EOF when there is none.
     void find(const QString& field, const QString& value);
 
-    // The value of a field of the current row as text; NULL gives "".
+    // The value of a field of the current row as text; NULL gives "". An
+    // assigned field gives its pending value. Names compare case-insensitively.
     QString field(const QString& name) const;
     bool hasField(const QString& name) const;
     QStringList fieldNames() const { return columns_; }
@@ -103,22 +115,29 @@ public:
     // assignment to a row without a pending change notifies FirstChange.
     void setField(const QString& name, const QString& value);
 
-    // A new current row with every field empty; notifies NewRecord.
+    // A new current row at the end with every field empty; notifies NewRecord.
+    // A change pending on the current row is stored first.
     void addNew();
     // Stores the pending change of the current row: an INSERT of only the
     // assigned fields for a new row (column defaults apply), an UPDATE of the
     // assigned fields otherwise. Notifies Update first. The stored row is read
-    // back, so defaults show.
+    // back, so defaults show. Nothing pending: nothing happens. When SQLite
+    // refuses the change, it raises and the change stays pending.
     void updateBatch();
-    // Drops the pending change; a pending new row disappears.
+    // Drops the pending change; a pending new row disappears and the position
+    // returns to where it was before addNew.
     void cancelUpdate();
-    // Deletes the current row from the table at once.
+    // Deletes the current row from the table at once; the position stays on
+    // the same index (now the next row) or EOF. A pending new row is dropped.
     void deleteCurrent();
+    // Add while a new row is pending, InProgress while an existing row has
+    // assigned fields, None otherwise (Deleted is never reported).
     EditMode editMode() const;
 
     // The will-change-record notification (reason) of this record set.
     std::function<void(ChangeReason)> onWillChangeRecord;
     // Any move of the current row or change of its content (bound boxes refresh).
+    // Not called again while it runs.
     std::function<void()> onCurrentChanged;
 
     const QString& table() const { return table_; }
@@ -129,12 +148,22 @@ private:
         std::vector<std::optional<QString>> values;
     };
 
+    void start(const ConnectionPtr& conn, const QString& table, const QString& sql,
+               const Params& params);
     void load();
+    int findColumn(const QString& name) const;  // -1 for an unknown field
     int columnIndex(const QString& name) const; // raises for an unknown field
     void requireCurrent() const;
     void requireUpdatable() const;
     void notify(ChangeReason reason);
     void currentChanged();
+    void setPosition(int index); // clamped to BOF..EOF
+    void moveTo(int index);      // stores a pending change first
+    bool hasPending() const;
+    void clearPending();
+    qint64 insertPending();
+    qint64 updatePending();
+    std::optional<std::vector<std::optional<QString>>> fetchRow(qint64 rowid) const;
 
     ConnectionPtr conn_;
     QString sql_;
@@ -147,8 +176,11 @@ private:
 
     // The pending change of the current row.
     bool pendingNew_ = false;
-    std::vector<std::optional<QString>> pendingValues_;
+    int positionBeforeAdd_ = -1; // where cancelUpdate of a new row returns
+    std::vector<QString> pendingValues_;
     std::vector<bool> assigned_;
+
+    bool notifyingCurrent_ = false;
 };
 
 using RecordSetPtr = std::shared_ptr<RecordSet>;
