@@ -4,7 +4,7 @@
 #include "app/shared/app_state.h"
 #include "app/shared/input_procedures.h"
 #include "platform/text_box.h"
-#include "support/test_env.h"
+#include "support/env.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -5,9 +5,10 @@
 #include "platform/flex_grid.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"
-#include "support/test_env.h"
+#include "support/env.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QApplication>
 #include <QDialog>
 #include <QFocusEvent>
@@ -118,6 +119,10 @@ void TestFieldBehaviour::optionButtonRunsOncePerSelection()
     QDialog window;
     auto* one = new OptionButton("One", &window, "one");
     auto* two = new OptionButton("Two", &window, "two");
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(one);
+    layout->addWidget(two);
+    test::activate(&window);
     int ones = 0, twos = 0;
     one->onClick = [&] { ++ones; };
     two->onClick = [&] { ++twos; };
