@@ -41,7 +41,7 @@ QPixmap productPicture(const QSize& size)
     water.moveTo(w * 0.40, h * 0.71);
     water.lineTo(w * 0.44, h * 0.80);
     water.lineTo(w * 0.56, h * 0.80);
-    water.lineTo(w * 0.625, h * 0.71);
+    water.lineTo(w * 0.609, h * 0.71);
     water.closeSubpath();
     p.fillPath(water, QColor(60, 130, 200, 200));
 
