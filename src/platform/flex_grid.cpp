@@ -80,6 +80,8 @@ void FlexGrid::setDataSource(DataControl* source)
 
 void FlexGrid::fill()
 {
+    // A refill keeps the current row's position where the list still has it.
+    const int previousRow = currentRow();
     filling_ = true;
     clearContents();
     db::RecordSet& rs = source_->recordset();
@@ -99,7 +101,7 @@ void FlexGrid::fill()
                 setItem(r, c, new QTableWidgetItem(rs.field(names[c])));
         }
         rs.moveFirst();
-        setCurrentCell(0, 0);
+        setCurrentCell(qBound(0, previousRow, rowCount() - 1), 0);
     }
     filling_ = false;
 }

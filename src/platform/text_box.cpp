@@ -28,7 +28,6 @@ QString text(const QWidget* field)
 void setText(QWidget* field, const QString& text)
 {
     if (auto* box = qobject_cast<QLineEdit*>(field)) {
-        // The box's length limit cuts what it shows, as it cuts what is typed.
         box->setText(text);
     } else if (auto* combo = qobject_cast<ComboBox*>(field)) {
         combo->setText(text);
@@ -113,8 +112,15 @@ void TextBox::typeFiltered(const QString& text)
             if (code == 0)
                 continue;
         }
+        if (!roomForOneMore())
+            break;
         insert(QString(QChar(code)));
     }
+}
+
+bool TextBox::roomForOneMore() const
+{
+    return text().size() - selectedText().size() < maxLength_;
 }
 
 void TextBox::setButtonFace(bool buttonFace)
@@ -124,8 +130,9 @@ void TextBox::setButtonFace(bool buttonFace)
 
 void TextBox::keyPressEvent(QKeyEvent* e)
 {
-    if (keyPress && e->matches(QKeySequence::Paste)) {
-        typeFiltered(QApplication::clipboard()->text());
+    if (e->matches(QKeySequence::Paste)) {
+        if (!isReadOnly())
+            typeFiltered(QApplication::clipboard()->text());
         e->accept();
         return;
     }
@@ -136,13 +143,18 @@ void TextBox::keyPressEvent(QKeyEvent* e)
         code = 8;
     else if (!e->text().isEmpty() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         code = e->text().at(0).unicode();
-    if (code < 0 || !keyPress) {
+    if (code < 0) {
         QLineEdit::keyPressEvent(e);
         return;
     }
     const int typed = code;
-    keyPress(code);
+    if (keyPress)
+        keyPress(code);
     if (code == 0) {
+        e->accept();
+        return;
+    }
+    if (code >= 32 && !roomForOneMore()) {
         e->accept();
         return;
     }
@@ -157,13 +169,10 @@ void TextBox::keyPressEvent(QKeyEvent* e)
 void TextBox::contextMenuEvent(QContextMenuEvent* e)
 {
     QMenu* menu = createStandardContextMenu();
-    if (keyPress) {
-        for (QAction* action : menu->actions()) {
-            if (action->objectName() == QLatin1String("edit-paste")) {
-                disconnect(action, nullptr, this, nullptr);
-                connect(action, &QAction::triggered, this,
-                        [this] { typeFiltered(QApplication::clipboard()->text()); });
-            }
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == QLatin1String("edit-paste")) {
+            disconnect(action, nullptr, this, nullptr);
+            connect(action, &QAction::triggered, this, [this] { typeFiltered(QApplication::clipboard()->text()); });
         }
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -172,7 +181,7 @@ void TextBox::contextMenuEvent(QContextMenuEvent* e)
 
 void TextBox::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (keyPress && e->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()) {
+    if (e->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()) {
         if (!isReadOnly())
             typeFiltered(QApplication::clipboard()->text(QClipboard::Selection));
         e->accept();
@@ -183,13 +192,9 @@ void TextBox::mouseReleaseEvent(QMouseEvent* e)
 
 void TextBox::dropEvent(QDropEvent* e)
 {
-    if (keyPress) {
-        if (e->mimeData()->hasText() && !isReadOnly())
-            typeFiltered(e->mimeData()->text());
-        e->acceptProposedAction();
-        return;
-    }
-    QLineEdit::dropEvent(e);
+    if (e->mimeData()->hasText() && !isReadOnly())
+        typeFiltered(e->mimeData()->text());
+    e->acceptProposedAction();
 }
 
 // --- MultiLineBox -----------------------------------------------------------

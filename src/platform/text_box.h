@@ -22,8 +22,13 @@ public:
     std::function<void(int& keyAscii)> keyPress;
 
     // Inserts text at the cursor as if it were typed, character by character,
-    // through the key-press handler.
+    // through the key-press handler and the length limit.
     void typeFiltered(const QString& text);
+
+    // The number of characters the user can type into the box. Unlike the
+    // toolkit's own limit it never cuts a text that the program writes.
+    void setMaxLength(int length) { maxLength_ = length; }
+    int maxLength() const { return maxLength_; }
 
     // The grey button-face background of a locked box, or the window colour.
     void setButtonFace(bool buttonFace);
@@ -33,6 +38,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void dropEvent(QDropEvent* e) override;
+
+private:
+    bool roomForOneMore() const;
+    int maxLength_ = 32767;
 };
 
 // A box of several lines (the project description); Tab moves on.

@@ -1,6 +1,287 @@
+// The frame of the section window: loading, screen modes, tool bar, status
+// bar, Refresh, Lining Design, Help, About and closing.
+
 #include "sections/frmsectionmain.h"
+
+#include "app/frmAbout.h"
 #include "app/shared/app_state.h"
+#include "app/shared/input_procedures.h"
+#include "ditches/frmflex.h"
+#include "platform/field_events.h"
+#include "platform/flex_grid.h"
+#include "platform/numbers.h"
+#include "platform/option_button.h"
+#include "platform/status_bar.h"
+#include "platform/text_box.h"
+#include "platform/tool_bar.h"
+#include "platform/user_dialogs.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+frmsectionmain* g_loaded = nullptr;
+} // namespace
+
+const QString frmsectionmain::kMetricFreeboard = QStringLiteral("0.150");
+
 frmsectionmain::frmsectionmain(QWidget* parent) : ModalWindow(parent, QStringLiteral("frmsectionmain"))
 {
+    g_loaded = this;
+    buildMenus();
+    buildWindow();
+
+    connect(Toolbar1, &IndexedToolBar::buttonClicked, this, &frmsectionmain::Toolbar1_ButtonClick);
+    connect(cmdflexrefresh, &QPushButton::clicked, this, &frmsectionmain::cmdflexrefresh_Click);
+    connect(mnurefresh, &QAction::triggered, this, &frmsectionmain::cmdflexrefresh_Click);
+    connect(mnumodify, &QAction::triggered, this, &frmsectionmain::mnumodify_Click);
+    connect(mnuHellpDitchhelp, &QAction::triggered, this, [] { ShowHelpFile(); });
+    connect(mnuAboutCulvert, &QAction::triggered, this, [this] { modal::show(new frmAbout(this)); });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page == 0 || page == 1)
+            InitTab(static_cast<qint16>(page));
+    });
+
+    connectRecordHandlers();
+    connectEditingHandlers();
+    connectShapeHandlers();
+    connectStationHandlers();
+    connectGeometryHandlers();
+    connectIrregularHandlers();
+    connectFlowHandlers();
+    connectDischargeHandlers();
+    connectTcHandlers();
+    connectRationalHandlers();
+    connectAreaHandlers();
+
+    load();
+}
+
+frmsectionmain::~frmsectionmain()
+{
+    if (g_loaded == this)
+        g_loaded = nullptr;
+}
+
+frmsectionmain* frmsectionmain::loaded()
+{
+    return g_loaded;
+}
+
+bool frmsectionmain::isMetric() const
+{
+    return app.ProjectUnitSystem == QLatin1String("METRIC");
+}
+
+bool frmsectionmain::isEnglish() const
+{
+    return app.ProjectUnitSystem == QLatin1String("ENGLISH");
+}
+
+bool frmsectionmain::isFirstSection() const
+{
+    return section_number->text() == app.FirstSectionNumber;
+}
+
+// --- loading --------------------------------------------------------------------
+
+void frmsectionmain::load()
+{
+    resumeNext([&] { showHourglass(); });
+    resumeNext([&] {
+        if (isEnglish()) {
+            app.NumberFormat = QStringLiteral("0.00");
+        } else {
+            app.NumberFormat = QStringLiteral("0.000");
+            SetMetricCaptions();
+        }
+    });
+    resumeNext([&] { GetDitchStations(); });
+    resumeNext([&] { ClearPreviousSection(); });
+    resumeNext([&] { get_Section_records(app.SelectedDitch); });
+    resumeNext([&] { BindSectionFields(); });
+    resumeNext([&] { InitTab(0); });
+    resumeNext([&] { restorePointer(); });
+    resumeNext([&] {
+        get_flexgrid2_records(app.SelectedDitch);
+        flexgrid2->setDataSource(Adodc2);
+    });
+    resumeNext([&] {
+        if (sectionCount() > 0) {
+            screenmode->setText(QStringLiteral("VIEW"));
+            SetScreenMode(QStringLiteral("View"));
+            // Moving to row 1 first keeps the row remembered before the load.
+            const qint16 remembered = app.SectionGridRow;
+            flexgrid2->setRow(1);
+            app.SectionGridRow = remembered;
+            if (app.SectionGridRow == 0)
+                app.SectionGridRow = 1;
+            if (app.SectionGridRow > sectionCount())
+                app.SectionGridRow -= 1;
+            flexgrid2->setRow(app.SectionGridRow);
+            flexgrid2->selectRow(flexgrid2->row());
+            if (!flexgrid2->rowIsVisible(flexgrid2->row()))
+                flexgrid2->setTopRow(flexgrid2->row());
+            flexgrid2_Click();
+        } else {
+            app.SectionGridRow = 0;
+            screenmode->setText(QStringLiteral("ADD"));
+            BeginAddSection();
+        }
+    });
+    resumeNext([&] { FlexInitialSettings(); });
+    resumeNext([&] { ShowSectionStatus(); });
+}
+
+void frmsectionmain::GetDitchStations()
+{
+    from_stationL->clear();
+    from_stationR->clear();
+    to_stationL->clear();
+    to_stationR->clear();
+    if (frmflex* reg = frmflex::loaded()) {
+        from_stationL->setText(reg->from_stationL->text());
+        from_stationR->setText(reg->from_stationR->text());
+        to_stationL->setText(reg->to_stationL->text());
+        to_stationR->setText(reg->to_stationR->text());
+    }
+    // A ditch saved with a station part empty or not a number counts that part
+    // as 0, so the window still has a range and a direction.
+    auto part = [](const TextBox* box) { return num::tryNumber(box->text()).value_or(0.0); };
+    DitchFromStation = part(from_stationL) * 100 + part(from_stationR);
+    DitchToStation = part(to_stationL) * 100 + part(to_stationR);
+    DitchDirection = DitchFromStation < DitchToStation ? QStringLiteral("UP") : QStringLiteral("DOWN");
+}
+
+void frmsectionmain::SetMetricCaptions()
+{
+    for (QLabel* label : ftm)
+        label->setText(QStringLiteral("m"));
+    for (QLabel* label : cfscms)
+        label->setText(QStringLiteral("cms"));
+    for (QLabel* label : acha)
+        label->setText(QStringLiteral("Ha"));
+    inphmmph->setText(QStringLiteral("mm/hr"));
+    from_sectionR->setMaxLength(3);
+    to_sectionR->setMaxLength(3);
+}
+
+void frmsectionmain::FlexInitialSettings()
+{
+    flexgrid2->setColWidth(0, 500);
+    for (int c = 1; c < flexgrid2->cols(); ++c)
+        flexgrid2->setColWidth(c, 900);
+    for (int r = 1; r < flexgrid2->rows(); ++r) {
+        for (int c = 1; c <= 2; ++c)
+            flexgrid2->setTextMatrix(r, c, num::formatText(flexgrid2->textMatrix(r, c), QStringLiteral("#.00")));
+    }
+}
+
+void frmsectionmain::ShowSectionStatus()
+{
+    StatusBar->setPanelText(1, app.ProjectID + QStringLiteral(" - ") + app.ProjectName);
+    StatusBar->setPanelText(2, app.ProjectState + QStringLiteral(" - ") + app.ProjectCounty + QStringLiteral(": ")
+                                   + app.ProjectLocation);
+    StatusBar->setPanelText(3, QStringLiteral("UNITS: ") + app.ProjectUnitSystem);
+}
+
+// --- modes ----------------------------------------------------------------------
+
+void frmsectionmain::SetScreenMode(const QString& mode)
+{
+    trapReport([&] {
+        const bool view = mode == QLatin1String("View");
+        const bool add = mode == QLatin1String("Add");
+        const bool edit = mode == QLatin1String("Edit");
+        if (!view && !add && !edit)
+            return;
+        mnuAdd->setEnabled(view);
+        mnuCopy->setEnabled(add);
+        mnuEdit->setEnabled(view);
+        mnuSave->setEnabled(add || edit);
+        mnurefresh->setEnabled(view);
+        mnumodify->setEnabled(view);
+        mnuDelete->setEnabled(view);
+        // The lining window that Lining Design opens is not part of the
+        // program yet: the command stays disabled in every mode.
+        mnuLiningDesign->setEnabled(false);
+        mnuExit->setEnabled(true);
+        Section_Details_Frame->setEnabled(!view);
+        Flow_Data_Frame->setEnabled(!view);
+        flexgrid2->setEnabled(view);
+        if (add)
+            SSTab1->setCurrentIndex(0);
+        if (edit && dischargeval->text() == QLatin1String("CRM"))
+            frmDischarge->setEnabled(false);
+    });
+}
+
+// --- tool bar, Refresh, Lining Design ---------------------------------------------
+
+void frmsectionmain::Toolbar1_ButtonClick(int index)
+{
+    for (int b : {15, 12, 9, 7, 5, 3, 1})
+        Toolbar1->setPressed(b, false);
+    const QString mode = screenmode->text();
+    const bool view = mode == QLatin1String("VIEW");
+    auto press = [&](bool condition, auto command) {
+        if (!condition)
+            return;
+        Toolbar1->setPressed(index, true);
+        (this->*command)();
+    };
+    switch (index) {
+    case 1: press(view, &frmsectionmain::mnuAdd_Click); break;
+    case 3: press(mode == QLatin1String("ADD"), &frmsectionmain::mnuCopy_Click); break;
+    case 5: press(view, &frmsectionmain::mnuEdit_Click); break;
+    case 7: press(!view, &frmsectionmain::mnuSave_Click); break;
+    case 9: break; // Lining Design: see SetScreenMode
+    case 12: press(true, &frmsectionmain::mnuExit_Click); break;
+    case 15:
+        Toolbar1->setPressed(15, true);
+        ShowHelpFile();
+        Toolbar1->setPressed(15, false);
+        break;
+    default: break;
+    }
+}
+
+void frmsectionmain::cmdflexrefresh_Click()
+{
+    resumeNext([&] {
+        SSTab1->setCurrentIndex(0);
+        InitTab(0);
+    });
+    app.SectionFormDone = false;
+    resumeNext([&] { unload(); });
+}
+
+// --- closing ----------------------------------------------------------------------
+
+void frmsectionmain::closeBox()
+{
     app.SectionFormDone = true;
+}
+
+bool frmsectionmain::queryUnload()
+{
+    resumeNext([] { fields::moveFocusOn(); });
+    if (screenmode->text() != QLatin1String("VIEW")) {
+        if (ui::msgBox(QStringLiteral("Exit without Saving?"), ui::Buttons::YesNo, ui::Icon::Information)
+            == ui::Answer::No)
+            return false;
+        if (sectionCount() > 0) {
+            CancelUpdate();
+            SetScreenMode(QStringLiteral("View"));
+            screenmode->setText(QStringLiteral("VIEW"));
+            cmdflexrefresh_Click();
+            adoSectionRS.reset();
+            return true;
+        }
+    }
+    adoSectionRS.reset();
+    return true;
 }

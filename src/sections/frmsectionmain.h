@@ -1,7 +1,342 @@
 #pragma once
+// The section window: the chain of sections of one ditch (SelectedDitch).
+// The ditch register shows it modally in a re-show loop on SectionFormDone;
+// every command that changes the list unloads the window with the flag false,
+// so that it comes back freshly loaded with the remembered row selected.
+//
+// The window's boxes are its public face: the lining and analysis windows and
+// the dialogs of the flow-data page read and write them directly.
+//
+// The window's procedures live beside it, one file per page or concern:
+//   frmsectionmain.cpp       loading, modes, tool bar, Refresh, closing
+//   section_window_layout.cpp the widgets
+//   section_record.cpp       the DITCH_SECTION record set, grid, selection
+//   section_editing.cpp      Add, Copy, Edit, Save, Delete, the number box
+//   section_chain.cpp        the previous-section values and new-section defaults
+//   section_renumbering.cpp  Modify Section Number
+//   section_shape.cpp        the tab pages and the shape options
+//   section_stations.cpp     stations and section length
+//   section_geometry.cpp     regular geometry and bed slope
+//   irregular_points.cpp     the eight ground points
+//   flow_data.cpp            discharge options and the flow-data page
+//   discharge_inputs.cpp     typed discharges
+//   tc_intensity.cpp         time of concentration and intensities
+//   rational_discharge.cpp   the rational-method discharge
+//   area_methods.cpp         the area frame and its two methods
+
+#include "platform/bound_fields.h"
 #include "platform/modal_window.h"
+#include "platform/runtime_error.h"
+
+#include <array>
+
+class DataControl;
+class FlexGrid;
+class IndexedToolBar;
+class OptionButton;
+class PanelStatusBar;
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class TextBox;
+
 class frmsectionmain : public ModalWindow {
     Q_OBJECT
 public:
     explicit frmsectionmain(QWidget* parent);
+    ~frmsectionmain() override;
+
+    // The section window while it is loaded.
+    static frmsectionmain* loaded();
+
+    // ===== frame of the window =================================================
+    IndexedToolBar* Toolbar1;
+    QGroupBox* Scroll_Records_Frame;
+    QLabel* screenmode;
+    QLabel* lblStatus;
+    FlexGrid* flexgrid2;
+    DataControl* Adodc2;
+    QPushButton* cmdflexrefresh;
+    QTabWidget* SSTab1;
+    PanelStatusBar* StatusBar;
+
+    QAction* mnuAdd;
+    QAction* mnuCopy;
+    QAction* mnuEdit;
+    QAction* mnuSave;
+    QAction* mnurefresh;
+    QAction* mnumodify;
+    QAction* mnuDelete;
+    QAction* mnuLiningDesign;
+    QAction* mnuExit;
+    QAction* mnuHellpDitchhelp;
+    QAction* mnuAboutCulvert;
+
+    // Unit labels
+    std::array<QLabel*, 14> ftm{};
+    std::array<QLabel*, 3> cfscms{};
+    std::array<QLabel*, 2> acha{};
+    QLabel* inphmmph;
+    std::array<QLabel*, 2> ftpftmpm{};
+
+    // ===== page 0: ditch and section details ====================================
+    QGroupBox* Ditch_Details_Frame;
+    TextBox* Ditch_Number;
+    TextBox* from_stationL;
+    TextBox* from_stationR;
+    TextBox* to_stationL;
+    TextBox* to_stationR;
+
+    QGroupBox* Section_Details_Frame;
+    TextBox* section_number;
+    TextBox* from_sectionL;
+    TextBox* from_sectionR;
+    TextBox* to_sectionL;
+    TextBox* to_sectionR;
+    TextBox* from_section; // hidden
+    TextBox* to_section;   // hidden
+    TextBox* section_length;
+
+    // Shape
+    QGroupBox* frmsectionshape;
+    OptionButton* OptionR;
+    OptionButton* OptionT;
+    OptionButton* OptionTR;
+    OptionButton* OptionIRR;
+    TextBox* SSoptionval; // hidden
+
+    // Regular geometry
+    QGroupBox* FrameTR;
+    TextBox* BW_RTTR;
+    TextBox* ssL_RTTR;
+    TextBox* ssR_RTTR;
+    TextBox* El_In_RTTR;
+    TextBox* El_Out_RTTR;
+    TextBox* Slope_RTTR;
+    TextBox* Height_RTTR;
+    TextBox* Freeboard_RTTR;
+
+    // Irregular ground points
+    QGroupBox* FrameIRR;
+    std::array<TextBox*, 8> GRDist{};
+    std::array<TextBox*, 8> GRElev{};
+    TextBox* Slope_Irr;
+    TextBox* height_IRR;
+    TextBox* freeboard_IRR;
+    QPushButton* cmdClear_IRR_Sectiondata;
+
+    // ===== page 1: flow data ====================================================
+    QGroupBox* Flow_Data_Frame;
+    OptionButton* option_dischargeRM;
+    OptionButton* option_input_discharge;
+    TextBox* dischargeval; // hidden
+
+    QGroupBox* frmRM;
+    QGroupBox* frmfrreq;
+    QGroupBox* frmTc;
+    TextBox* Tc;
+    QPushButton* cmdTc;
+    QCheckBox* Check_ComputeTc; // hidden
+    QGroupBox* frmfreq;
+    TextBox* I2;
+    TextBox* I10;
+    TextBox* I50;
+    TextBox* I100;
+    TextBox* txtCf2;
+    TextBox* txtCf10;
+    TextBox* txtCf50;
+    TextBox* txtCf100;
+    TextBox* Intensityval; // hidden
+    OptionButton* Option_Compute_I;
+    OptionButton* Option_Input_I;
+    QPushButton* Cmddischarge;
+
+    QGroupBox* frmarea;
+    OptionButton* OptionAreaMethod;
+    OptionButton* optionStripMethod;
+    TextBox* areaval; // hidden
+    QPushButton* cmdinputArea;
+    TextBox* section_area;
+    TextBox* section_CA;
+    TextBox* accumulated_area;
+    TextBox* accumulated_CA;
+
+    QGroupBox* frmDischarge;
+    std::array<TextBox*, 2> SecQ2{};
+    std::array<TextBox*, 2> SecQ10{};
+    std::array<TextBox*, 2> SecQ50{};
+    std::array<TextBox*, 2> SecQ100{};
+    TextBox* AccQ2;
+    TextBox* AccQ10;
+    TextBox* AccQ50;
+    TextBox* AccQ100;
+
+    // Hidden boxes of the comma lists and of the Tc dialog
+    QGroupBox* Frame2;
+    TextBox* TcStr1;
+    TextBox* Tcoptionstr;
+    TextBox* areabufstr1;
+    TextBox* areabufstr2;
+    TextBox* areabufstr3;
+    TextBox* cbufstr1;
+    TextBox* grdistbufstr;
+    TextBox* grelevbufstr;
+
+    // ===== record set and window variables =======================================
+    db::RecordSetPtr adoSectionRS;
+
+    double DitchFromStation = 0;
+    double DitchToStation = 0;
+    QString DitchDirection;
+    double SectionFromStation = 0;
+    double SectionToStation = 0;
+    QString FirstSectionDischargeOption;
+
+    QString PrevSectionNumber;
+    QString PrevShapeCode;
+    QString PrevToStationL;
+    QString PrevToStationR;
+    QString PrevOutletElevation;
+    QString PrevBottomWidth;
+    QString PrevLeftSideSlope;
+    QString PrevRightSideSlope;
+    QString PrevHeight;
+    QString PrevFreeboard;
+
+    QString SavedTcText;
+
+    // Set by a check that refused the input it examined (its message sends the
+    // focus back to the box to correct); Save stops when its own focus move
+    // caused such a refusal.
+    bool inputRefused = false;
+
+    // The metric default freeboard, a length in metres.
+    static const QString kMetricFreeboard;
+
+    // ===== frame of the window (frmsectionmain.cpp) ===============================
+    void GetDitchStations();
+    void SetScreenMode(const QString& mode);
+    void SetMetricCaptions();
+    void FlexInitialSettings();
+    void ShowSectionStatus();
+    void Toolbar1_ButtonClick(int index);
+    void cmdflexrefresh_Click();
+    bool isMetric() const;  // ProjectUnitSystem is exactly "METRIC"
+    bool isEnglish() const; // ProjectUnitSystem is exactly "ENGLISH"
+    bool isFirstSection() const; // section_number equals FirstSectionNumber
+
+    // ===== section record (section_record.cpp) ====================================
+    void get_Section_records(const QString& ditchNumber);
+    void get_flexgrid2_records(const QString& ditchNumber);
+    void BindSectionFields();
+    void flexgrid2_Click(); // selecting a grid row
+    bool search_sections(const QString& value, const QString& fieldName);
+    int sectionCount() const; // the rows of the grid's record set
+
+    // ===== editing commands (section_editing.cpp) ==================================
+    void AddRecord();
+    bool UpdateRecord();
+    void CancelUpdate();
+    void BeginAddSection();
+    void BeginEditSection();
+    void DeleteCurrentSection();
+    void mnuAdd_Click();
+    void mnuCopy_Click();
+    void mnuEdit_Click();
+    void mnuSave_Click();
+    void mnuDelete_Click();
+    void mnuExit_Click();
+    void section_number_GotFocus();
+    void section_number_LostFocus();
+
+    // ===== section chain (section_chain.cpp) =========================================
+    void ClearPreviousSection();
+    void GetPreviousSection();
+    void GetPreviousLiningVelocity();
+    void SetNewSectionDefaults();
+    void SetMetricFreeboardDefaults();
+
+    // ===== renumbering (section_renumbering.cpp) =====================================
+    void ModifySectionNumber();
+    void mnumodify_Click();
+
+    // ===== shape page (section_shape.cpp) =============================================
+    void InitTab(qint16 page);
+    void ShowShapeTab();
+    void EnableShapeFields();
+    void ClearShapeFields();
+    void OptionR_Click();
+    void OptionT_Click();
+    void OptionTR_Click();
+    void OptionIRR_Click();
+    void OptionT_GotFocus();
+
+    // ===== stations and length (section_stations.cpp) =================================
+    void ComputeSectionLength();
+
+    // ===== regular geometry (section_geometry.cpp) =====================================
+    void ComputeBedSlope();
+
+    // ===== irregular points (irregular_points.cpp) =====================================
+    void PackIrregularPoints();
+    void UnpackIrregularPoints();
+    void ClearIrregularData();
+    void cmdClear_IRR_Sectiondata_Click();
+
+    // ===== flow-data page (flow_data.cpp) ===============================================
+    void ShowFlowDataTab();
+    void InitDischargePanel();
+    void option_input_discharge_Click();
+    void option_dischargeRM_Click();
+
+    // ===== discharges, Tc and intensities (discharge_inputs.cpp, tc_intensity.cpp,
+    //       rational_discharge.cpp) ========================================================
+    void UpdateTcAndIntensity();
+    void Option_Input_I_Click();
+    void Option_Compute_I_Click();
+    void cmdTc_Click();
+    void Cmddischarge_Click();
+    void ComputeAccumulatedDischarge();
+
+    // ===== area frame (area_methods.cpp) ================================================
+    void AccumulateAreaCA();
+    void OptionAreaMethod_Click();
+    void optionStripMethod_Click();
+    void cmdinputArea_Click();
+
+protected:
+    bool queryUnload() override;
+    void closeBox() override;
+
+private:
+    void buildWindow();            // section_window_layout.cpp
+    void buildMenus();             // section_window_layout.cpp
+    void load();
+    // The handlers of each page, connected once when the window is built.
+    void connectRecordHandlers();  // section_record.cpp
+    void connectEditingHandlers(); // section_editing.cpp
+    void connectShapeHandlers();   // section_shape.cpp
+    void connectStationHandlers(); // section_stations.cpp
+    void connectGeometryHandlers(); // section_geometry.cpp
+    void connectIrregularHandlers(); // irregular_points.cpp
+    void connectFlowHandlers();    // flow_data.cpp
+    void connectDischargeHandlers(); // discharge_inputs.cpp
+    void connectTcHandlers();      // tc_intensity.cpp
+    void connectRationalHandlers(); // rational_discharge.cpp
+    void connectAreaHandlers();    // area_methods.cpp
+
+    BoundFields bound_;
+
+    // Private state and helpers of the pages, each in its own block.
+    // -- shape, stations, geometry, ground points --
+
+    // -- discharge options and flow-data page --
+
+    // -- discharges, Tc, intensities, rational method --
+
+    // -- area frame and its dialogs --
+
 };

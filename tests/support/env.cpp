@@ -30,6 +30,14 @@ std::deque<Expected>& expected()
     return queue;
 }
 
+// Where expectModal inserts: at the back, or, while a script runs, before the
+// windows expected earlier, so that a script's own expectations come first.
+int& insertAt()
+{
+    static int at = -1;
+    return at;
+}
+
 void endLoops()
 {
     app.DitchFormDone = true;
@@ -47,7 +55,12 @@ QStringList& modalProblems()
 
 void expectModal(const QString& windowName, Script script)
 {
-    expected().push_back({windowName, std::move(script)});
+    if (insertAt() < 0) {
+        expected().push_back({windowName, std::move(script)});
+        return;
+    }
+    expected().insert(expected().begin() + insertAt(), {windowName, std::move(script)});
+    ++insertAt();
 }
 
 int pendingModals()
@@ -74,7 +87,10 @@ void installModalDriver()
         }
         activate(window);
         QPointer<QDialog> guard(window);
+        const int outer = insertAt();
+        insertAt() = 0;
         next.script(window);
+        insertAt() = outer;
         if (guard && guard->isVisible()) {
             modalProblems() << QStringLiteral("the script left %1 open").arg(next.name);
             endLoops();

@@ -47,7 +47,9 @@ private:
 };
 
 // --- modal windows --------------------------------------------------------
-// Each modal showing takes the next script; the script runs inside the
+// Each modal showing takes the next script, in the order the windows show;
+// windows expected within a script come before those expected earlier, so a
+// script sets up the windows its own commands open. The script runs inside the
 // window's modal loop and should end with the window closing (a command or
 // close()). A showing without a script, or a script that leaves its window
 // open, is a problem: the window is closed and the re-show loops end.

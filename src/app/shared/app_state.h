@@ -56,17 +56,18 @@ struct AppState {
     QString CurrentSectionNumber;
     QString NewSectionNumber;
 
-    // Section chain: values of the upstream section
-    double PrevAccArea = 0;
-    double PrevAccCA = 0;
-    double PrevI2 = 0;
-    double PrevI10 = 0;
-    double PrevI50 = 0;
-    double PrevI100 = 0;
-    double PrevAccQ2 = 0;
-    double PrevAccQ10 = 0;
-    double PrevAccQ50 = 0;
-    double PrevAccQ100 = 0;
+    // Section chain: values of the upstream section, as the section row stored
+    // them (texts read as numbers where they are used); PrevTc is a number.
+    QString PrevAccArea = QStringLiteral("0");
+    QString PrevAccCA = QStringLiteral("0");
+    QString PrevI2 = QStringLiteral("0");
+    QString PrevI10 = QStringLiteral("0");
+    QString PrevI50 = QStringLiteral("0");
+    QString PrevI100 = QStringLiteral("0");
+    QString PrevAccQ2 = QStringLiteral("0");
+    QString PrevAccQ10 = QStringLiteral("0");
+    QString PrevAccQ50 = QStringLiteral("0");
+    QString PrevAccQ100 = QStringLiteral("0");
     double PrevTc = 0;
     QString PrevVelocity; // the lining row's VELOCITY text; empty when there is none
     QString FirstSectionNumber;

@@ -1,0 +1,4 @@
+// Placeholder until this page is built.
+#include "sections/frmsectionmain.h"
+
+void frmsectionmain::connectDischargeHandlers() {}

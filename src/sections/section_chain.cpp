@@ -1,0 +1,151 @@
+// The section chain: the values of the upstream section that a section needs
+// (where it starts, what arrives from above), and the defaults that continue
+// the chain in a new section.
+
+#include "app/shared/app_state.h"
+#include "platform/numbers.h"
+#include "platform/option_button.h"
+#include "platform/text_box.h"
+#include "sections/frmsectionmain.h"
+
+#include <QGroupBox>
+
+void frmsectionmain::ClearPreviousSection()
+{
+    PrevShapeCode = QStringLiteral("0");
+    for (QString* value : {&app.PrevAccArea, &app.PrevAccCA, &app.PrevI2, &app.PrevI10, &app.PrevI50, &app.PrevI100,
+                           &app.PrevAccQ2, &app.PrevAccQ10, &app.PrevAccQ50, &app.PrevAccQ100})
+        *value = QStringLiteral("0");
+    PrevSectionNumber.clear();
+    PrevToStationL.clear();
+    PrevToStationR.clear();
+    PrevOutletElevation = QStringLiteral("0");
+    PrevBottomWidth = QStringLiteral("0");
+    PrevLeftSideSlope = QStringLiteral("0");
+    PrevRightSideSlope = QStringLiteral("0");
+    PrevHeight = QStringLiteral("0");
+    PrevFreeboard = QStringLiteral("0");
+}
+
+void frmsectionmain::GetPreviousSection()
+{
+    db::RecordSet rs;
+    resumeNext([&] {
+        rs.open(app.ProjectConn,
+                QStringLiteral("SELECT SECTION_NUMBER, TO_SECTIONL, TO_SECTIONR, EL_OUT_RTTR, BW_RTTR, SSL_RTTR, "
+                               "SSR_RTTR, HEIGHT_RTTR, FREEBOARD_RTTR, SSOPTIONVAL, TC, ACCQ2, ACCQ10, ACCQ50, "
+                               "ACCQ100, ACC_AREA, ACC_CA, I2, I10, I50, I100 FROM DITCH_SECTION "
+                               "WHERE DITCH_NUMBER = ? AND SECTION_NUMBER = ?"),
+                {app.SelectedDitch, PrevSectionNumber});
+    });
+    // A failed query or a missing row leaves every value as it was.
+    if (!rs.isOpen() || rs.recordCount() == 0)
+        return;
+    auto field = [&rs](const char* name) { return rs.field(QString::fromLatin1(name)); };
+    if (FirstSectionDischargeOption != QLatin1String("INP")) {
+        app.PrevAccArea = field("ACC_AREA");
+        app.PrevAccCA = field("ACC_CA");
+        app.PrevI2 = field("I2");
+        app.PrevI10 = field("I10");
+        app.PrevI50 = field("I50");
+        app.PrevI100 = field("I100");
+        // An empty TC, or one that is not a number, gives 0: never the Tc of
+        // another section read before.
+        app.PrevTc = num::tryNumber(field("TC")).value_or(0.0);
+    }
+    PrevToStationL = field("TO_SECTIONL");
+    PrevToStationR = field("TO_SECTIONR");
+    PrevOutletElevation = field("EL_OUT_RTTR");
+    app.PrevAccQ2 = field("ACCQ2");
+    app.PrevAccQ10 = field("ACCQ10");
+    app.PrevAccQ50 = field("ACCQ50");
+    app.PrevAccQ100 = field("ACCQ100");
+    PrevBottomWidth = field("BW_RTTR");
+    PrevLeftSideSlope = field("SSL_RTTR");
+    PrevRightSideSlope = field("SSR_RTTR");
+    PrevHeight = field("HEIGHT_RTTR");
+    PrevFreeboard = field("FREEBOARD_RTTR");
+    PrevShapeCode = field("SSOPTIONVAL");
+}
+
+void frmsectionmain::GetPreviousLiningVelocity()
+{
+    app.PrevVelocity.clear();
+    resumeNext([&] {
+        db::RecordSet rs;
+        rs.open(app.ProjectConn,
+                QStringLiteral("SELECT VELOCITY FROM SECTION_LINING WHERE DITCH_NUMBER = ? AND SECTION_NUMBER = ?"),
+                {app.SelectedDitch, PrevSectionNumber});
+        if (rs.recordCount() > 0) {
+            rs.moveFirst();
+            app.PrevVelocity = rs.field(QStringLiteral("VELOCITY"));
+        }
+    });
+}
+
+void frmsectionmain::SetNewSectionDefaults()
+{
+    resumeNext([&] {
+        from_sectionL->setText(QStringLiteral("0"));
+        from_sectionR->setText(QStringLiteral("00.00"));
+        to_sectionL->setText(QStringLiteral("0"));
+        to_sectionR->setText(QStringLiteral("00.00"));
+    });
+    resumeNext([&] {
+        SSoptionval->setText(QStringLiteral("TRI"));
+        OptionT->select();
+    });
+    resumeNext([&] {
+        ssL_RTTR->setText(QStringLiteral("2.00"));
+        ssR_RTTR->setText(QStringLiteral("2.00"));
+        El_In_RTTR->setText(QStringLiteral("0.0"));
+        El_Out_RTTR->setText(QStringLiteral("0.0"));
+        Freeboard_RTTR->setText(QStringLiteral("0.5"));
+        freeboard_IRR->setText(QStringLiteral("0.5"));
+    });
+    resumeNext([&] {
+        txtCf2->setText(QStringLiteral("1.0"));
+        txtCf10->setText(QStringLiteral("1.0"));
+        txtCf50->setText(QStringLiteral("1.2"));
+        txtCf100->setText(QStringLiteral("1.25"));
+    });
+    resumeNext([&] {
+        const bool first = app.FirstSectionNumber.isEmpty() || app.FirstSectionNumber == section_number->text();
+        if (first) {
+            dischargeval->setText(QStringLiteral("INP"));
+            option_input_discharge->select();
+            frmRM->hide();
+            frmDischarge->setEnabled(true);
+            from_sectionL->setText(from_stationL->text());
+            from_sectionR->setText(from_stationR->text());
+        } else {
+            to_sectionL->clear();
+            to_sectionR->clear();
+            from_sectionL->setText(PrevToStationL);
+            from_sectionR->setText(PrevToStationR);
+            El_In_RTTR->setText(PrevOutletElevation);
+            if (FirstSectionDischargeOption == QLatin1String("INP")) {
+                option_input_discharge->select();
+                dischargeval->setText(QStringLiteral("INP"));
+                frmRM->hide();
+                frmDischarge->setEnabled(true);
+            } else {
+                option_dischargeRM->select();
+                dischargeval->setText(QStringLiteral("CRM"));
+                frmRM->show();
+                frmDischarge->setEnabled(false);
+            }
+        }
+    });
+    resumeNext([&] { InitDischargePanel(); });
+    resumeNext([&] {
+        if (isMetric())
+            SetMetricFreeboardDefaults();
+    });
+}
+
+void frmsectionmain::SetMetricFreeboardDefaults()
+{
+    Freeboard_RTTR->setText(kMetricFreeboard);
+    freeboard_IRR->setText(kMetricFreeboard);
+}

@@ -1,0 +1,337 @@
+// The section window's commands for the section rows: Add, Copy, Edit, Save
+// with its checks, Delete (the last section only), Exit, and the section
+// number box.
+
+#include "app/shared/app_state.h"
+#include "app/shared/input_procedures.h"
+#include "platform/field_events.h"
+#include "platform/flex_grid.h"
+#include "platform/numbers.h"
+#include "platform/option_button.h"
+#include "platform/text_box.h"
+#include "platform/tool_bar.h"
+#include "platform/user_dialogs.h"
+#include "sections/frmsectionmain.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+
+namespace {
+
+const QString kBlankNumberOnSave =
+    QStringLiteral("Section number can't be blank.  Please enter a valid unique Section Number");
+
+// A number box read where an empty box counts as 0.
+double numberOrZero(const TextBox* box)
+{
+    return num::tryNumber(box->text()).value_or(0.0);
+}
+
+} // namespace
+
+void frmsectionmain::connectEditingHandlers()
+{
+    connect(mnuAdd, &QAction::triggered, this, &frmsectionmain::mnuAdd_Click);
+    connect(mnuCopy, &QAction::triggered, this, &frmsectionmain::mnuCopy_Click);
+    connect(mnuEdit, &QAction::triggered, this, &frmsectionmain::mnuEdit_Click);
+    connect(mnuSave, &QAction::triggered, this, &frmsectionmain::mnuSave_Click);
+    connect(mnuDelete, &QAction::triggered, this, &frmsectionmain::mnuDelete_Click);
+    connect(mnuExit, &QAction::triggered, this, &frmsectionmain::mnuExit_Click);
+    fields::on(section_number).gotFocus = [this] { section_number_GotFocus(); };
+    fields::on(section_number).lostFocus = [this] { section_number_LostFocus(); };
+}
+
+// --- Add ----------------------------------------------------------------------------
+
+void frmsectionmain::mnuAdd_Click()
+{
+    BeginAddSection();
+}
+
+void frmsectionmain::BeginAddSection()
+{
+    lblStatus->clear();
+    SetScreenMode(QStringLiteral("Add"));
+    SSTab1->setCurrentIndex(0);
+    screenmode->setText(QStringLiteral("ADD"));
+    ClearPreviousSection();
+    AddRecord();
+    resumeNext([&] { SetNewSectionDefaults(); });
+    resumeNext([&] { InitTab(0); });
+    Toolbar1->setPressed(1, true);
+    from_sectionL->setEnabled(false);
+    from_sectionR->setEnabled(false);
+    section_number->setFocus(Qt::OtherFocusReason);
+}
+
+void frmsectionmain::AddRecord()
+{
+    resumeNext([&] { adoSectionRS->requery(); });
+    resumeNext([&] {
+        if (adoSectionRS->recordCount() == 0) {
+            mnuCopy->setEnabled(false);
+        } else {
+            adoSectionRS->moveLast();
+            PrevSectionNumber = adoSectionRS->field(QStringLiteral("SECTION_NUMBER"));
+            GetPreviousSection();
+            mnuCopy->setEnabled(true);
+        }
+    });
+    resumeNext([&] { adoSectionRS->addNew(); });
+    resumeNext([&] {
+        section_number->setEnabled(true);
+        Tc->setEnabled(true);
+    });
+    resumeNext([&] { Ditch_Number->setText(app.SelectedDitch); });
+    resumeNext([&] { lblStatus->setText(section_number->text()); });
+}
+
+// --- the section number box ---------------------------------------------------------
+
+void frmsectionmain::section_number_GotFocus()
+{
+    SelectAllText(section_number);
+}
+
+void frmsectionmain::section_number_LostFocus()
+{
+    resumeNext([&] {
+        if (section_number->text().isEmpty()) {
+            ui::msgBox(QStringLiteral("Section Number can't be blank.  Please enter a valid unique Section Number"),
+                       ui::Buttons::Ok, ui::Icon::Exclamation);
+            inputRefused = true;
+            SSTab1->setCurrentIndex(0);
+            fields::setFocusTo(section_number);
+            return;
+        }
+        const bool adding = screenmode->text() == QLatin1String("ADD");
+        if (adding && search_sections(section_number->text(), QStringLiteral("SECTION_NUMBER"))) {
+            ui::msgBox(section_number->text()
+                           + QStringLiteral(" already exists in the database! Please enter a valid unique Section Number"),
+                       ui::Buttons::Ok, ui::Icon::Exclamation);
+            inputRefused = true;
+            SSTab1->setCurrentIndex(0);
+            fields::setFocusTo(section_number);
+            section_number->clear();
+        }
+        if (adding && sectionCount() == 0)
+            app.FirstSectionNumber = section_number->text();
+    });
+}
+
+// --- Copy ---------------------------------------------------------------------------
+
+void frmsectionmain::mnuCopy_Click()
+{
+    if (screenmode->text() != QLatin1String("ADD") || section_number->text() == app.FirstSectionNumber)
+        return;
+    if (PrevShapeCode == QLatin1String("IRR")) {
+        ui::msgBox(QStringLiteral("Copy feature is not available for Irregular Section Shape!"), ui::Buttons::Ok,
+                   ui::Icon::Information);
+        return;
+    }
+    if (ui::msgBox(QStringLiteral("Copy Previous Section (# ") + PrevSectionNumber + QStringLiteral(" ) Data?"),
+                   ui::Buttons::YesNo, ui::Icon::Information)
+        == ui::Answer::No)
+        return;
+    SSoptionval->setText(PrevShapeCode);
+    InitTab(0);
+    const QString& f = app.NumberFormat;
+    BW_RTTR->setText(num::formatText(PrevBottomWidth, f));
+    ssL_RTTR->setText(num::formatText(PrevLeftSideSlope, f));
+    ssR_RTTR->setText(num::formatText(PrevRightSideSlope, f));
+    Height_RTTR->setText(num::formatText(PrevHeight, f));
+    Freeboard_RTTR->setText(num::formatText(PrevFreeboard, f));
+}
+
+// --- Edit ---------------------------------------------------------------------------
+
+void frmsectionmain::mnuEdit_Click()
+{
+    if (sectionCount() == 0) {
+        ui::msgBox(QStringLiteral("No records to Edit!"), ui::Buttons::Ok, ui::Icon::Information);
+        return;
+    }
+    BeginEditSection();
+}
+
+void frmsectionmain::BeginEditSection()
+{
+    ClearPreviousSection();
+    if (section_number->text() != app.FirstSectionNumber) {
+        PrevSectionNumber = flexgrid2->textMatrix(flexgrid2->row() - 1, 0);
+        GetPreviousSection();
+    }
+    if (FirstSectionDischargeOption == QLatin1String("INP")) {
+        option_input_discharge->select();
+        dischargeval->setText(QStringLiteral("INP"));
+    } else {
+        option_dischargeRM->select();
+        dischargeval->setText(QStringLiteral("CRM"));
+        if (Intensityval->text() != QLatin1String("INP")) {
+            frmfreq->setEnabled(false);
+            frmTc->setEnabled(true);
+            if (!isFirstSection())
+                frmTc->setEnabled(false);
+        } else {
+            frmfreq->setEnabled(true);
+            frmTc->setEnabled(false);
+        }
+    }
+    section_number->setEnabled(false);
+    SetScreenMode(QStringLiteral("Edit"));
+    screenmode->setText(QStringLiteral("EDIT"));
+    Toolbar1->setPressed(5, true);
+    from_sectionL->setEnabled(true);
+    from_sectionR->setEnabled(true);
+}
+
+// --- Save ---------------------------------------------------------------------------
+
+void frmsectionmain::mnuSave_Click()
+{
+    inputRefused = false;
+    fields::moveFocusOn();
+    if (section_number->text().isEmpty()) {
+        ui::msgBox(kBlankNumberOnSave);
+        return;
+    }
+    // A check that the focus move ran refused its input: nothing is stored.
+    if (inputRefused)
+        return;
+    if (SSoptionval->text() == QLatin1String("IRR")
+        && (Slope_Irr->text().isEmpty() || height_IRR->text().isEmpty() || freeboard_IRR->text().isEmpty())) {
+        ui::msgBox(QStringLiteral("Some data values for Irregaular shapes are blank!.  Please review and input valid "
+                                  "data before saving"),
+                   ui::Buttons::Ok, ui::Icon::Exclamation);
+        return;
+    }
+    if (numberOrZero(AccQ10) < numberOrZero(AccQ2)) {
+        ui::msgBox(QStringLiteral("2-Year discharge cannot be larger than 10-Year discharge! Please revise discharge "
+                                  "values."),
+                   ui::Buttons::Ok, ui::Icon::Exclamation);
+        SSTab1->setCurrentIndex(1);
+        return;
+    }
+    // No stored row keeps an own discharge below its own 2-year one.
+    const double own2 = numberOrZero(SecQ2[1]);
+    const struct {
+        TextBox* box;
+        const char* years;
+    } larger[] = {{SecQ10[1], "10"}, {SecQ50[1], "50"}, {SecQ100[1], "100"}};
+    for (const auto& storm : larger) {
+        const double own = numberOrZero(storm.box);
+        if (own != 0 && own < own2) {
+            ui::msgBox(QStringLiteral("2-Year discharge cannot be larger than %1-Year discharge! Please revise "
+                                      "discharge values.")
+                           .arg(QString::fromLatin1(storm.years)),
+                       ui::Buttons::Ok, ui::Icon::Exclamation);
+            SSTab1->setCurrentIndex(1);
+            return;
+        }
+    }
+    // A section needs both stations; an empty hundreds box would store the
+    // station 0 and put the section out of its place in the chain.
+    for (TextBox* hundreds : {from_sectionL, to_sectionL}) {
+        if (!num::isNumber(hundreds->text())) {
+            ui::msgBox(hundreds == from_sectionL ? QStringLiteral("Enter Begin Section Station")
+                                                 : QStringLiteral("Enter End Section Station"));
+            SSTab1->setCurrentIndex(0);
+            fields::setFocusTo(hundreds);
+            return;
+        }
+    }
+    if (OptionIRR->isChecked())
+        PackIrregularPoints();
+    from_section->setText(num::formatNumber(
+        num::toNumber(from_sectionL->text()) * 100 + numberOrZero(from_sectionR), app.NumberFormat));
+    to_section->setText(
+        num::formatNumber(num::toNumber(to_sectionL->text()) * 100 + numberOrZero(to_sectionR), app.NumberFormat));
+    // A row the database refuses keeps the mode and the entries.
+    if (!UpdateRecord())
+        return;
+    resumeNext([&] { Adodc2->refresh(); });
+    const QString mode = screenmode->text();
+    if (mode == QLatin1String("EDIT") && adoSectionRS->recordCount() >= 2 && flexgrid2->row() != sectionCount())
+        ui::msgBox(QStringLiteral("The current section values have been changed!\nPlease review results for all "
+                                  "subsequent sections!"),
+                   ui::Buttons::Ok, ui::Icon::Information);
+    if (mode == QLatin1String("ADD") && adoSectionRS->recordCount() >= 1)
+        app.SectionGridRow = static_cast<qint16>(sectionCount());
+    screenmode->setText(QStringLiteral("VIEW"));
+    SetScreenMode(QStringLiteral("View"));
+    for (int b : {5, 3, 1})
+        Toolbar1->setPressed(b, false);
+    cmdflexrefresh_Click();
+}
+
+bool frmsectionmain::UpdateRecord()
+{
+    return trapReport([&] {
+        bound_.store();
+        adoSectionRS->updateBatch();
+        lblStatus->setText(section_number->text());
+        ui::msgBox(QStringLiteral("Record Saved"), ui::Buttons::Ok, ui::Icon::Information);
+    });
+}
+
+void frmsectionmain::CancelUpdate()
+{
+    trapReport([&] {
+        if (adoSectionRS && adoSectionRS->isOpen())
+            adoSectionRS->cancelUpdate();
+    });
+}
+
+// --- Delete and Exit ------------------------------------------------------------------
+
+void frmsectionmain::mnuDelete_Click()
+{
+    if (screenmode->text() != QLatin1String("VIEW"))
+        return;
+    if (flexgrid2->row() < sectionCount()) {
+        ui::msgBox(QStringLiteral("Please delete the last Section first!"), ui::Buttons::Ok, ui::Icon::Exclamation);
+        return;
+    }
+    if (sectionCount() == 0) {
+        ui::msgBox(QStringLiteral("No records to Delete!"), ui::Buttons::Ok, ui::Icon::Information);
+        return;
+    }
+    DeleteCurrentSection();
+    cmdflexrefresh_Click();
+}
+
+void frmsectionmain::DeleteCurrentSection()
+{
+    const QString number = flexgrid2->text();
+    const int row = flexgrid2->row();
+    if (ui::msgBox(QStringLiteral("Delete Current Section Number - ") + number + QStringLiteral(" ?"),
+                   ui::Buttons::YesNo, ui::Icon::Exclamation)
+        == ui::Answer::Yes) {
+        const bool deleted = trapReport([&] {
+            app.ProjectConn->execute(
+                QStringLiteral("DELETE FROM DITCH_SECTION WHERE DITCH_NUMBER = ? AND SECTION_NUMBER = ?"),
+                {app.SelectedDitch, number});
+        });
+        if (deleted) {
+            if (row >= 1)
+                app.SectionGridRow = static_cast<qint16>(row - 1);
+            ui::msgBox(QStringLiteral("Current record Deleted! Please Refresh the screen to verify the results"),
+                       ui::Buttons::Ok, ui::Icon::Exclamation);
+        }
+    }
+    resumeNext([&] {
+        Adodc2->refresh();
+        if (sectionCount() == 0)
+            ui::msgBox(QStringLiteral("No Sections for this Ditch!  Please Add Sections"), ui::Buttons::Ok,
+                       ui::Icon::Information);
+    });
+}
+
+void frmsectionmain::mnuExit_Click()
+{
+    app.SectionFormDone = true;
+    unload();
+}

@@ -1,0 +1,137 @@
+// Renumbering a section within its ditch: DITCH_SECTION and SECTION_LINING
+// together; the section's SECTION_PLOT row keeps the old number.
+
+#include "app/shared/app_state.h"
+#include "app/shared/input_procedures.h"
+#include "platform/flex_grid.h"
+#include "platform/text_box.h"
+#include "platform/user_dialogs.h"
+#include "sections/frmsectionmain.h"
+#include "sections/frmsectionmodify.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+const QString kInUse = QStringLiteral("New Section already exist in the database. Choose another Section Number");
+
+// A lining row under the number (its section deleted) would be merged with the
+// renumbered section's.
+bool hasLiningRow(const QString& number)
+{
+    try {
+        return db::exists(app.ProjectConn,
+                          QStringLiteral("SELECT SECTION_NUMBER FROM SECTION_LINING WHERE DITCH_NUMBER = ? AND "
+                                         "SECTION_NUMBER = ?"),
+                          {app.SelectedDitch, number});
+    } catch (const RunTimeError&) {
+        return true;
+    }
+}
+
+} // namespace
+
+void frmsectionmain::mnumodify_Click()
+{
+    ModifySectionNumber();
+    cmdflexrefresh_Click();
+}
+
+void frmsectionmain::ModifySectionNumber()
+{
+    if (sectionCount() == 0) {
+        ui::msgBox(QStringLiteral("No sectiones to Modify!"), ui::Buttons::Ok, ui::Icon::Information);
+        return;
+    }
+    trapError(
+        [&] {
+            const QString selected = flexgrid2->text();
+            if (ui::msgBox(QStringLiteral("Modify current Section Number - ") + selected + QStringLiteral(" ?"),
+                           ui::Buttons::YesNo, ui::Icon::Exclamation)
+                == ui::Answer::No)
+                return;
+            app.NewSectionNumber.clear();
+            app.CurrentSectionNumber = selected;
+            modal::show(new frmsectionmodify(this));
+            if (app.NewSectionNumber.isEmpty() || app.NewSectionNumber == app.CurrentSectionNumber)
+                return;
+            showHourglass();
+            const QStringList params{app.NewSectionNumber, app.SelectedDitch, app.CurrentSectionNumber};
+            // Both tables or neither.
+            app.ProjectConn->inTransaction([&] {
+                app.ProjectConn->execute(QStringLiteral("UPDATE DITCH_SECTION SET SECTION_NUMBER = ? WHERE "
+                                                        "DITCH_NUMBER = ? AND SECTION_NUMBER = ?"),
+                                         params);
+                app.ProjectConn->execute(QStringLiteral("UPDATE SECTION_LINING SET SECTION_NUMBER = ? WHERE "
+                                                        "DITCH_NUMBER = ? AND SECTION_NUMBER = ?"),
+                                         params);
+            });
+            restorePointer();
+            ui::msgBox(QStringLiteral("Update completed! Please Refresh the screen to verify your changes"),
+                       ui::Buttons::Ok, ui::Icon::Information);
+        },
+        [&](const RunTimeError& e) {
+            restorePointer();
+            ShowErrorMessage(e);
+        });
+}
+
+// --- the dialog --------------------------------------------------------------------
+
+frmsectionmodify::frmsectionmodify(QWidget* parent) : ModalWindow(parent, QStringLiteral("frmsectionmodify"))
+{
+    setWindowTitle(QStringLiteral("Modify Section Number"));
+    menuBar()->hide();
+    Label1 = new QLabel(QStringLiteral("CURRENT SECTION NUMBER"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    thissectionnumber = new TextBox(this, QStringLiteral("thissectionnumber"));
+    thissectionnumber->setEnabled(false);
+    Label2 = new QLabel(QStringLiteral("NEW SECTION NUMBER"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    newsectionnumber = new TextBox(this, QStringLiteral("newsectionnumber"));
+    cmdmodaccept = new QPushButton(QStringLiteral("Accept"), this);
+    cmdmodaccept->setObjectName(QStringLiteral("cmdmodaccept"));
+    cmdmodcancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdmodcancel->setObjectName(QStringLiteral("cmdmodcancel"));
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(thissectionnumber, 0, 1);
+    grid->addWidget(Label2, 1, 0);
+    grid->addWidget(newsectionnumber, 1, 1);
+    grid->addWidget(cmdmodaccept, 2, 0);
+    grid->addWidget(cmdmodcancel, 2, 1);
+    // Cancel is first in the tab order and has the focus when the dialog opens.
+    setTabOrder(cmdmodcancel, newsectionnumber);
+    setTabOrder(newsectionnumber, cmdmodaccept);
+    connect(cmdmodaccept, &QPushButton::clicked, this, &frmsectionmodify::cmdmodaccept_Click);
+    connect(cmdmodcancel, &QPushButton::clicked, this, &frmsectionmodify::cmdmodcancel_Click);
+
+    thissectionnumber->setText(app.CurrentSectionNumber);
+    cmdmodcancel->setFocus(Qt::OtherFocusReason);
+}
+
+void frmsectionmodify::cmdmodaccept_Click()
+{
+    const QString number = newsectionnumber->text();
+    frmsectionmain* window = frmsectionmain::loaded();
+    const bool inUse = !number.isEmpty()
+                       && ((window && window->search_sections(number, QStringLiteral("SECTION_NUMBER")))
+                           || hasLiningRow(number));
+    if (inUse) {
+        ui::msgBox(kInUse, ui::Buttons::Ok, ui::Icon::Exclamation);
+        newsectionnumber->clear();
+        return;
+    }
+    app.NewSectionNumber = number;
+    unload();
+}
+
+void frmsectionmodify::cmdmodcancel_Click()
+{
+    app.NewSectionNumber.clear();
+    unload();
+}

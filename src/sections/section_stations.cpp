@@ -1,0 +1,5 @@
+// Placeholder until this page is built.
+#include "sections/frmsectionmain.h"
+
+void frmsectionmain::connectStationHandlers() {}
+void frmsectionmain::ComputeSectionLength() {}
