@@ -54,12 +54,16 @@ bool windowShortcutWins(QWidget* field, QKeyEvent* e)
 
 void setButtonFace(QWidget* widget, bool buttonFace)
 {
+    if (!buttonFace) {
+        // Back to the colours the widget inherits (a disabled frame greys it).
+        widget->setPalette(QPalette());
+        widget->setAutoFillBackground(false);
+        return;
+    }
     QPalette p = widget->palette();
-    const QPalette app = QApplication::palette();
-    const QColor colour = buttonFace ? app.color(QPalette::Button) : app.color(QPalette::Base);
-    p.setColor(QPalette::Active, QPalette::Base, colour);
-    p.setColor(QPalette::Inactive, QPalette::Base, colour);
-    p.setColor(QPalette::Disabled, QPalette::Base, colour);
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(group, QPalette::Base, face);
     widget->setPalette(p);
     widget->setAutoFillBackground(true);
 }
