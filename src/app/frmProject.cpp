@@ -233,15 +233,16 @@ void frmProject::quelmprojrs_WillChangeRecord(db::ChangeReason reason)
     }
 }
 
-void frmProject::checkUnitsEntry()
+bool frmProject::checkUnitsEntry()
 {
     const QString text = units->text();
     const bool wholeEntry = kUnitList.contains(text);
     const bool storedSystem = !storedUnits_.isEmpty() && text == storedUnits_ && kUnitSystems.contains(text);
     if (wholeEntry || storedSystem)
-        return;
+        return true;
     ui::msgBox(QStringLiteral("Value not present in the list... Please enter a valid value.."));
     units->setText(kUnitList.constFirst());
+    return false;
 }
 
 void frmProject::mnuprojsave_Click()
@@ -257,7 +258,10 @@ void frmProject::mnuprojsave_Click()
                 ui::msgBox(QStringLiteral("Project ID is a Required Field!"), ui::Buttons::Ok, ui::Icon::Exclamation);
                 return;
             }
-            checkUnitsEntry();
+            // A refused unit text is replaced; the user sees the replacement
+            // before anything is stored.
+            if (!checkUnitsEntry())
+                return;
             bound_.store();
             quelmprojrs->updateBatch();
             app.ProjectUnitSystem = units->text();
