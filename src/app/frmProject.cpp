@@ -242,6 +242,7 @@ bool frmProject::checkUnitsEntry()
         return true;
     ui::msgBox(QStringLiteral("Value not present in the list... Please enter a valid value.."));
     units->setText(kUnitList.constFirst());
+    unitsRefused_ = true;
     return false;
 }
 
@@ -249,7 +250,12 @@ void frmProject::mnuprojsave_Click()
 {
     trapError(
         [&] {
+            unitsRefused_ = false;
             fields::moveFocusOn();
+            // A unit text refused now (on leaving the box or here) has been
+            // replaced; the user sees the replacement before anything is stored.
+            if (unitsRefused_ || !checkUnitsEntry())
+                return;
             if (county->text().isEmpty()) {
                 ui::msgBox(QStringLiteral("County Name is a Required Field!"), ui::Buttons::Ok, ui::Icon::Exclamation);
                 return;
@@ -258,10 +264,6 @@ void frmProject::mnuprojsave_Click()
                 ui::msgBox(QStringLiteral("Project ID is a Required Field!"), ui::Buttons::Ok, ui::Icon::Exclamation);
                 return;
             }
-            // A refused unit text is replaced; the user sees the replacement
-            // before anything is stored.
-            if (!checkUnitsEntry())
-                return;
             bound_.store();
             quelmprojrs->updateBatch();
             app.ProjectUnitSystem = units->text();

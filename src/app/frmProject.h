@@ -60,4 +60,5 @@ private:
 
     BoundFields bound_;
     QString storedUnits_;
+    bool unitsRefused_ = false;
 };

@@ -619,7 +619,7 @@ void TestProjectForm::unitsBoxTakesWholeEntry_data()
     QTest::newRow("E refused on leaving") << "E" << true << QStringList{kNotInList};
     QTest::newRow("ENG refused on leaving") << "ENG" << true << QStringList{kNotInList};
     QTest::newRow("empty refused on leaving") << "" << true << QStringList{kNotInList};
-    QTest::newRow("E refused when Save leaves the box") << "E" << false << QStringList();
+    QTest::newRow("E refused when Save leaves the box, Save stops") << "E" << false << QStringList();
     QTest::newRow("X refused at once, once") << "X" << true << QStringList{kNotInList};
     QTest::newRow("ENGLISH accepted") << "ENGLISH" << true << QStringList();
 }
@@ -638,6 +638,13 @@ void TestProjectForm::unitsBoxTakesWholeEntry()
             test::tab();
             QCOMPARE(env->dialogs().texts(), messages);
             QCOMPARE(f->units->text(), QStringLiteral("ENGLISH"));
+        } else {
+            // Save leaves the box: the text is refused and Save stops there.
+            f->mnuprojsave->trigger();
+            QCOMPARE(env->dialogs().texts(), QStringList{kNotInList});
+            QCOMPARE(f->units->text(), QStringLiteral("ENGLISH"));
+            QVERIFY(f->isVisible());
+            QVERIFY(storedRows(file).isEmpty());
         }
         f->mnuprojsave->trigger();
     });
