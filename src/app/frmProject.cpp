@@ -233,22 +233,29 @@ void frmProject::quelmprojrs_WillChangeRecord(db::ChangeReason reason)
     }
 }
 
-void frmProject::checkUnitsEntry()
+bool frmProject::checkUnitsEntry()
 {
     const QString text = units->text();
     const bool wholeEntry = kUnitList.contains(text);
     const bool storedSystem = !storedUnits_.isEmpty() && text == storedUnits_ && kUnitSystems.contains(text);
     if (wholeEntry || storedSystem)
-        return;
+        return true;
     ui::msgBox(QStringLiteral("Value not present in the list... Please enter a valid value.."));
     units->setText(kUnitList.constFirst());
+    unitsRefused_ = true;
+    return false;
 }
 
 void frmProject::mnuprojsave_Click()
 {
     trapError(
         [&] {
+            unitsRefused_ = false;
             fields::moveFocusOn();
+            // A unit text refused now (on leaving the box or here) has been
+            // replaced; the user sees the replacement before anything is stored.
+            if (unitsRefused_ || !checkUnitsEntry())
+                return;
             if (county->text().isEmpty()) {
                 ui::msgBox(QStringLiteral("County Name is a Required Field!"), ui::Buttons::Ok, ui::Icon::Exclamation);
                 return;
@@ -257,7 +264,6 @@ void frmProject::mnuprojsave_Click()
                 ui::msgBox(QStringLiteral("Project ID is a Required Field!"), ui::Buttons::Ok, ui::Icon::Exclamation);
                 return;
             }
-            checkUnitsEntry();
             bound_.store();
             quelmprojrs->updateBatch();
             app.ProjectUnitSystem = units->text();

@@ -54,10 +54,11 @@ private:
     void buildWindow();
     void load();
     // The units box holds a whole entry of its list, or the row's own unit
-    // system, never a part of one.
-    void checkUnitsEntry();
+    // system, never a part of one; false when the text was refused and replaced.
+    bool checkUnitsEntry();
     void quelmprojrs_WillChangeRecord(db::ChangeReason reason);
 
     BoundFields bound_;
     QString storedUnits_;
+    bool unitsRefused_ = false;
 };

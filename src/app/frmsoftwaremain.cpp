@@ -14,6 +14,7 @@
 #include "platform/user_dialogs.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 
@@ -36,14 +37,21 @@ QString startFolder()
     return app.LastFolder.isEmpty() ? files::programFolder() : app.LastFolder;
 }
 
-// The program's own installed files are never replaced by a project.
+// The program's own installed files are never replaced by a project: none of
+// their names in the program's folder (whether the file is there or not), nor
+// the program itself.
 bool isInstalledFile(const QString& path)
 {
+    const QFileInfo chosen(path);
+    const bool inProgramFolder =
+        QFileInfo(chosen.absolutePath()).canonicalFilePath() == QFileInfo(files::programFolder()).canonicalFilePath();
     for (const char* name : {"BrookmeldVX10.rdb", "VXRMSTORM.rdb", "BrookmeldVXHelp.pdf", "DitchReport.xlr"}) {
-        if (files::sameFile(path, files::inProgramFolder(QString::fromLatin1(name))))
+        const QString installed = QString::fromLatin1(name);
+        if (files::sameFile(path, files::inProgramFolder(installed))
+            || (inProgramFolder && chosen.fileName().compare(installed, Qt::CaseInsensitive) == 0))
             return true;
     }
-    return false;
+    return files::sameFile(path, QCoreApplication::applicationFilePath());
 }
 
 } // namespace
@@ -155,6 +163,8 @@ void frmsoftwaremain::mnucreateProj_Click()
         app.ProjectDbPath = ui::dialogs().saveFileName(
             {QStringLiteral("Enter New Project Database File Name"), kProjectFilter, startFolder(), QString(), false});
         if (app.ProjectDbPath.isEmpty() || app.ProjectDbPath == QLatin1String("*.kpf")) {
+            // The bare pattern is no file name: treated as a cancelled dialog.
+            app.ProjectDbPath.clear();
             mainMessage(QStringLiteral("No project database selected!"), ui::Icon::Exclamation);
             return;
         }

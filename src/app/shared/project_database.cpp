@@ -14,7 +14,10 @@ const char* const kProjectTables[] = {"PROJECT", "DITCH", "DITCH_SECTION", "SECT
 void requireProjectTables(const db::ConnectionPtr& conn)
 {
     for (const char* table : kProjectTables) {
-        if (!db::exists(conn, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?"),
+        // Table names compare without regard to letter case, as in SQL.
+        if (!db::exists(conn,
+                        QStringLiteral("SELECT name FROM sqlite_master "
+                                       "WHERE type = 'table' AND name = ? COLLATE NOCASE"),
                         {QString::fromLatin1(table)}))
             raiseRunTimeError(QStringLiteral("%1 is not a Brookmeld project database: its table %2 is missing.")
                                   .arg(files::nameOf(conn->path()), QString::fromLatin1(table)));

@@ -1,0 +1,606 @@
+// The main window's File menu end to end on temporary folders: creating a
+// project database from the template, opening one, closing it, and the files
+// that must be refused.
+
+#include "app/frmProject.h"
+#include "app/frmsoftwaremain.h"
+#include "app/shared/app_state.h"
+#include "platform/database.h"
+#include "platform/status_bar.h"
+#include "platform/text_box.h"
+#include "support/env.h"
+
+#include <QAction>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+const QString kFilter = QStringLiteral("Brookmeld files (*.kpf)|*.kpf");
+const QString kNoneSelected = QStringLiteral("No project database selected!");
+const QString kCreated = QStringLiteral("New Project Database has been created.  Please Add Project Details");
+const QString kNoProject = QStringLiteral("No Project Found.  Please Add Project Details");
+const QString kOverwrite = QStringLiteral("File Already Exists!   Overwrite?");
+const QString kInstalledFile = QStringLiteral(
+    "This file belongs to the program and cannot be replaced. Please choose another project database file name.");
+
+QByteArray digest(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+// The PROJECT rows of a file, each as "ID|NAME".
+QStringList projectRows(const QString& file)
+{
+    auto conn = std::make_shared<db::Connection>();
+    conn->open(file);
+    db::RecordSet rs;
+    rs.open(conn, QStringLiteral("SELECT PROJECT_ID, PROJECT_NAME FROM PROJECT ORDER BY PROJECT_ID"));
+    QStringList out;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        out << rs.field("PROJECT_ID") + "|" + rs.field("PROJECT_NAME");
+    conn->close();
+    return out;
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
+}
+
+// The project form's script: fill the identifier and the name, then Save.
+test::Script saveDetails(const QString& id, const QString& name)
+{
+    return [id, name](QDialog* w) {
+        auto* form = static_cast<frmProject*>(w);
+        test::type(form->project_id, id);
+        test::type(form->project_name, name);
+        form->mnuprojsave->trigger();
+    };
+}
+
+} // namespace
+
+class TestProjectFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void createMakesProjectFromTemplate();
+    void createdDetailsNotSavedLeaveNoCurrentProject();
+    void noFileChosen_data();
+    void noFileChosen();
+    void createUsesNameWithoutExtension();
+    void createOverExistingFile_data();
+    void createOverExistingFile();
+    void createRefusesInstalledFiles_data();
+    void createRefusesInstalledFiles();
+    void createWithBrokenTemplate_data();
+    void createWithBrokenTemplate();
+
+    void openProjectRow_data();
+    void openProjectRow();
+    void openWithoutProjectName_data();
+    void openWithoutProjectName();
+    void openRefusesBadFiles_data();
+    void openRefusesBadFiles();
+    void openFindsTablesInAnyLetterCase();
+
+    void closeAndReopen();
+
+private:
+    void verifyMenus(bool open);
+    void verifyClosedState();
+    QString installed(const QString& name) const { return QDir(env->programFolder()).filePath(name); }
+    QString emptyProject(const QString& name);
+
+    std::unique_ptr<test::Env> env;
+    std::unique_ptr<frmsoftwaremain> main;
+};
+
+void TestProjectFiles::init()
+{
+    env = std::make_unique<test::Env>();
+    main = std::make_unique<frmsoftwaremain>();
+}
+
+void TestProjectFiles::cleanup()
+{
+    main.reset();
+    env.reset();
+}
+
+void TestProjectFiles::verifyMenus(bool open)
+{
+    QCOMPARE(main->mnucreateProj->isEnabled(), !open);
+    QCOMPARE(main->mnuopenProj->isEnabled(), !open);
+    QCOMPARE(main->mnuupdateProj->isEnabled(), open);
+    QCOMPARE(main->mnucloseProj->isEnabled(), open);
+}
+
+void TestProjectFiles::verifyClosedState()
+{
+    verifyMenus(false);
+    QCOMPARE(main->StatusBar->panelText(1), QString());
+    QCOMPARE(main->StatusBar->panelText(2), QString());
+    QVERIFY(!app.ProjectConn);
+    QVERIFY(!app.StormConn);
+    QVERIFY(!app.CountyList);
+    QCOMPARE(main->cursor().shape(), Qt::ArrowCursor); // the hourglass is gone
+}
+
+QString TestProjectFiles::emptyProject(const QString& name)
+{
+    const QString file = env->path(name);
+    QFile::copy(installed("BrookmeldVX10.rdb"), file);
+    QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::WriteOwner);
+    return file;
+}
+
+// --- Create ---------------------------------------------------------------------
+
+void TestProjectFiles::createMakesProjectFromTemplate()
+{
+    const QString file = env->path("mill.kpf");
+    env->dialogs().chooseFile(file);
+    app.UpdatingProject = true;
+    int shown = 0;
+    test::expectModal("frmProject", [&](QDialog* w) {
+        ++shown;
+        auto* form = static_cast<frmProject*>(w);
+        // A new row: the table of the copy is empty.
+        QVERIFY(!form->mnuprojcancel->isEnabled());
+        QCOMPARE(main->StatusBar->panelText(1), QStringLiteral("Create Project"));
+        QVERIFY(app.ProjectConn && app.ProjectConn->isOpen());
+        QCOMPARE(app.ProjectDbPath, file);
+        saveDetails("R-7", "Mill Road")(w);
+    });
+    main->mnucreateProj->trigger();
+    QCOMPARE(shown, 1);
+
+    QCOMPARE(env->dialogs().fileDialogs.size(), size_t(1));
+    const auto& dialog = env->dialogs().fileDialogs.front();
+    QVERIFY(dialog.save);
+    QCOMPARE(dialog.request.title, QStringLiteral("Enter New Project Database File Name"));
+    QCOMPARE(dialog.request.filter, kFilter);
+    QCOMPARE(dialog.request.initialFolder, env->programFolder());
+    QCOMPARE(dialog.request.fileName, QString());
+
+    QCOMPARE(env->dialogs().texts(), (QStringList{kCreated, "Project Details are Saved!"}));
+    const auto& created = env->dialogs().messages.front();
+    QCOMPARE(created.icon, ui::Icon::Information);
+    QCOMPARE(created.title, QStringLiteral("BrookmeldVX"));
+
+    QCOMPARE(projectRows(file), QStringList{"R-7|Mill Road"});
+    QCOMPARE(main->StatusBar->panelText(1), QStringLiteral("Project Database - mill.kpf"));
+    QCOMPARE(main->StatusBar->panelText(2), QString()); // Create leaves panel 2
+    verifyMenus(true);
+    QCOMPARE(app.LastFolder, QDir::toNativeSeparators(QFileInfo(file).absolutePath()));
+    QCOMPARE(app.ProjectName, QStringLiteral("Mill Road"));
+    QCOMPARE(app.ProjectID, QStringLiteral("R-7"));
+    QCOMPARE(app.ProductName, QStringLiteral("BROOKMELD"));
+    QVERIFY(!app.UpdatingProject);
+    QVERIFY(app.StormConn && app.StormConn->isOpen());
+    QCOMPARE(app.StormDbPath, installed("VXRMSTORM.rdb"));
+    QVERIFY(app.CountyList && app.CountyList->recordCount() >= 20);
+    QCOMPARE(main->cursor().shape(), Qt::ArrowCursor);
+    // The template itself is untouched.
+    QVERIFY(projectRows(installed("BrookmeldVX10.rdb")).isEmpty());
+    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
+}
+
+void TestProjectFiles::createdDetailsNotSavedLeaveNoCurrentProject()
+{
+    env->dialogs().chooseFile(env->path("later.kpf"));
+    test::expectModal("frmProject", [&](QDialog* w) {
+        env->dialogs().answer(ui::Answer::Yes); // "Exit without saving? "
+        static_cast<frmProject*>(w)->mnuprojexit_Click();
+    });
+    main->mnucreateProj->trigger();
+    QCOMPARE(env->dialogs().texts(), (QStringList{kCreated, "Exit without saving? "}));
+    QVERIFY(projectRows(env->path("later.kpf")).isEmpty());
+    verifyMenus(true);
+    env->dialogs().clear();
+
+    main->mnuDitch->trigger();
+    QCOMPARE(env->dialogs().texts(), QStringList{"Please Select Current Working Project!"});
+
+    env->dialogs().clear();
+    test::expectModal("frmProject", saveDetails("R-8", "Later Road"));
+    main->mnuupdateProj->trigger();
+    QCOMPARE(env->dialogs().texts(), (QStringList{kNoProject, "Project Details are Saved!"}));
+    QCOMPARE(env->dialogs().messages.front().icon, ui::Icon::Exclamation);
+    QCOMPARE(env->dialogs().messages.front().title, QStringLiteral("BrookmeldVX"));
+    QCOMPARE(projectRows(env->path("later.kpf")), QStringList{"R-8|Later Road"});
+    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
+}
+
+void TestProjectFiles::noFileChosen_data()
+{
+    QTest::addColumn<bool>("create");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("create: dialog cancelled") << true << QString();
+    QTest::newRow("create: the bare pattern *.kpf") << true << "*.kpf";
+    QTest::newRow("open: dialog cancelled") << false << QString();
+}
+
+void TestProjectFiles::noFileChosen()
+{
+    QFETCH(bool, create);
+    QFETCH(QString, chosen);
+    app.LastFolder = env->path("earlier");
+    app.ProjectDbPath = env->path("before.kpf");
+    if (!chosen.isEmpty())
+        env->dialogs().chooseFile(chosen);
+    (create ? main->mnucreateProj : main->mnuopenProj)->trigger();
+    QCOMPARE(env->dialogs().fileDialogs.size(), size_t(1));
+    QCOMPARE(env->dialogs().fileDialogs.front().save, create);
+    QCOMPARE(env->dialogs().texts(), QStringList{kNoneSelected});
+    QCOMPARE(env->dialogs().last().icon, ui::Icon::Exclamation);
+    QCOMPARE(env->dialogs().last().title, QStringLiteral("BrookmeldVX"));
+    QCOMPARE(app.ProjectDbPath, QString());
+    QCOMPARE(app.LastFolder, env->path("earlier"));
+    verifyClosedState();
+    QVERIFY(QDir(env->path("")).entryList({"*.kpf"}, QDir::Files).isEmpty());
+    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
+}
+
+void TestProjectFiles::createUsesNameWithoutExtension()
+{
+    const QString file = env->path("plain");
+    env->dialogs().chooseFile(file);
+    test::expectModal("frmProject", saveDetails("P-2", "Plain Road"));
+    main->mnucreateProj->trigger();
+    QVERIFY(QFile::exists(file));
+    QVERIFY(!QFile::exists(file + ".kpf"));
+    QCOMPARE(projectRows(file), QStringList{"P-2|Plain Road"});
+    QCOMPARE(main->StatusBar->panelText(1), QStringLiteral("Project Database - plain"));
+    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
+}
+
+void TestProjectFiles::createOverExistingFile_data()
+{
+    QTest::addColumn<bool>("overwrite");
+    QTest::newRow("No keeps the file") << false;
+    QTest::newRow("Yes replaces it by the template") << true;
+}
+
+void TestProjectFiles::createOverExistingFile()
+{
+    QFETCH(bool, overwrite);
+    const QString file = env->createProject("old.kpf", "ENGLISH", "Old Road");
+    const QByteArray before = digest(file);
+    app.LastFolder = env->path("earlier");
+    env->dialogs().chooseFile(file);
+    env->dialogs().answer(overwrite ? ui::Answer::Yes : ui::Answer::No);
+    if (overwrite)
+        test::expectModal("frmProject", saveDetails("N-1", "New Road"));
+    main->mnucreateProj->trigger();
+
+    const auto& question = env->dialogs().messages.front();
+    QCOMPARE(question.text, kOverwrite);
+    QCOMPARE(question.buttons, ui::Buttons::YesNo);
+    QCOMPARE(question.icon, ui::Icon::Exclamation);
+    QCOMPARE(question.title, QStringLiteral("Brookmeld"));
+    if (overwrite) {
+        QCOMPARE(env->dialogs().texts(), (QStringList{kOverwrite, kCreated, "Project Details are Saved!"}));
+        QCOMPARE(projectRows(file), QStringList{"N-1|New Road"});
+        QCOMPARE(app.LastFolder, QDir::toNativeSeparators(QFileInfo(file).absolutePath()));
+        verifyMenus(true);
+    } else {
+        QCOMPARE(env->dialogs().texts(), QStringList{kOverwrite}); // and no message after it
+        QCOMPARE(digest(file), before);
+        QCOMPARE(app.LastFolder, env->path("earlier"));
+        verifyClosedState();
+    }
+    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
+}
+
+void TestProjectFiles::createRefusesInstalledFiles_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("protectedFile");
+    QTest::newRow("the template") << "BrookmeldVX10.rdb" << "BrookmeldVX10.rdb";
+    QTest::newRow("the template, name in other letter case") << "brookmeldvx10.RDB" << "BrookmeldVX10.rdb";
+    QTest::newRow("the template by a longer path") << "../program/BrookmeldVX10.rdb" << "BrookmeldVX10.rdb";
+    QTest::newRow("the storm data") << "VXRMSTORM.rdb" << "VXRMSTORM.rdb";
+    QTest::newRow("the help file") << "BrookmeldVXHelp.pdf" << "BrookmeldVXHelp.pdf";
+    QTest::newRow("the report template's name, file absent") << "DitchReport.xlr" << QString();
+}
+
+void TestProjectFiles::createRefusesInstalledFiles()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, protectedFile);
+    const QByteArray before = protectedFile.isEmpty() ? QByteArray() : digest(installed(protectedFile));
+    app.LastFolder = env->path("earlier");
+    env->dialogs().chooseFile(installed(fileName));
+    env->dialogs().answer(ui::Answer::Yes); // were the overwrite question asked, it would be answered Yes
+    main->mnucreateProj->trigger();
+
+    QCOMPARE(env->dialogs().texts(), QStringList{kInstalledFile});
+    QCOMPARE(env->dialogs().last().icon, ui::Icon::Exclamation);
+    QCOMPARE(env->dialogs().last().title, QStringLiteral("BrookmeldVX"));
+    if (protectedFile.isEmpty())
+        QVERIFY(!QFile::exists(installed(fileName)));
+    else
+        QCOMPARE(digest(installed(protectedFile)), before);
+    QCOMPARE(app.ProjectDbPath, QString());
+    QCOMPARE(app.LastFolder, env->path("earlier"));
+    verifyClosedState();
+    // The program still works from its own files.
+    env->dialogs().clear();
+    env->dialogs().chooseFile(env->path("fine.kpf"));
+    test::expectModal("frmProject", saveDetails("F-1", "Fine Road"));
+    main->mnucreateProj->trigger();
+    QCOMPARE(projectRows(env->path("fine.kpf")), QStringList{"F-1|Fine Road"});
+    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
+}
+
+void TestProjectFiles::createWithBrokenTemplate_data()
+{
+    QTest::addColumn<QByteArray>("templateContent");
+    QTest::addColumn<bool>("missing");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("template missing") << QByteArray() << true << QString("File not found: %1");
+    QTest::newRow("template is a text file")
+        << QByteArray("not a database\n") << false
+        << QString("Cannot open the database \"%2\": file is not a database");
+}
+
+void TestProjectFiles::createWithBrokenTemplate()
+{
+    QFETCH(QByteArray, templateContent);
+    QFETCH(bool, missing);
+    QFETCH(QString, message);
+    const QString templ = installed("BrookmeldVX10.rdb");
+    QFile::remove(templ);
+    if (!missing)
+        writeFile(templ, templateContent);
+    const QString file = env->path("new.kpf");
+    env->dialogs().chooseFile(file);
+    main->mnucreateProj->trigger();
+
+    const QString expected = QString(message).replace("%1", templ).replace("%2", file);
+    if (missing) {
+        // The copy fails: the error report of the command.
+        QCOMPARE(env->dialogs().texts(), QStringList{expected});
+        QCOMPARE(env->dialogs().last().icon, ui::Icon::Exclamation);
+        QVERIFY(env->dialogs().last().systemModal);
+        QVERIFY(!QFile::exists(file));
+    } else {
+        // The copy is made and announced; opening it fails without an icon.
+        QCOMPARE(env->dialogs().texts(), (QStringList{kCreated, expected}));
+        QCOMPARE(env->dialogs().last().icon, ui::Icon::None);
+    }
+    QCOMPARE(env->dialogs().last().title, QStringLiteral("Brookmeld"));
+    verifyClosedState();
+    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
+}
+
+// --- Open -----------------------------------------------------------------------
+
+void TestProjectFiles::openProjectRow_data()
+{
+    QTest::addColumn<QString>("units");
+    QTest::newRow("English project") << "ENGLISH";
+    QTest::newRow("metric project") << "METRIC";
+}
+
+void TestProjectFiles::openProjectRow()
+{
+    QFETCH(QString, units);
+    const QString file = env->createProject("road.kpf", units, "County Road 12");
+    env->dialogs().chooseFile(file);
+    main->mnuopenProj->trigger();
+
+    QCOMPARE(env->dialogs().fileDialogs.size(), size_t(1));
+    const auto& dialog = env->dialogs().fileDialogs.front();
+    QVERIFY(!dialog.save);
+    QCOMPARE(dialog.request.title, QStringLiteral("Open"));
+    QCOMPARE(dialog.request.filter, kFilter);
+    QVERIFY(dialog.request.mustExist);
+    QCOMPARE(dialog.request.initialFolder, env->programFolder());
+    QCOMPARE(dialog.request.fileName, QString());
+
+    QCOMPARE(env->dialogs().texts(), QStringList{"Project Name: County Road 12"});
+    QCOMPARE(env->dialogs().last().icon, ui::Icon::Information);
+    QCOMPARE(env->dialogs().last().title, QStringLiteral("BrookmeldVX"));
+    QCOMPARE(main->StatusBar->panelText(1), QStringLiteral("Project Database - road.kpf"));
+    QCOMPARE(main->StatusBar->panelText(2), "UNITS: " + units);
+    verifyMenus(true);
+    QCOMPARE(app.ProjectDbPath, file);
+    QCOMPARE(app.LastFolder, QDir::toNativeSeparators(QFileInfo(file).absolutePath()));
+    QCOMPARE(app.ProjectName, QStringLiteral("County Road 12"));
+    QCOMPARE(app.ProjectID, QStringLiteral("P-1"));
+    QCOMPARE(app.ProjectCounty, QStringLiteral("CALDERWICK"));
+    QCOMPARE(app.ProjectState, QStringLiteral("VX"));
+    QCOMPARE(app.ProjectLocation, QStringLiteral("Mile 4"));
+    QCOMPARE(app.ProjectDesigner, QStringLiteral("A. Engineer"));
+    QCOMPARE(app.ProjectUnitSystem, units);
+    QCOMPARE(app.ProductName, QStringLiteral("BROOKMELD"));
+    QVERIFY(app.ProjectConn && app.ProjectConn->isOpen());
+    QVERIFY(app.StormConn && app.StormConn->isOpen());
+    QVERIFY(app.CountyList);
+    QCOMPARE(app.CountyList->field("COUNTY_NAME"), QStringLiteral("ASHTREVAN")); // first, ascending
+    QCOMPARE(main->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
+}
+
+void TestProjectFiles::openWithoutProjectName_data()
+{
+    QTest::addColumn<bool>("rowExists");
+    QTest::newRow("empty PROJECT table: new mode") << false;
+    QTest::newRow("row with an empty name: existing mode") << true;
+}
+
+void TestProjectFiles::openWithoutProjectName()
+{
+    QFETCH(bool, rowExists);
+    const QString file = rowExists ? env->createProject("unnamed.kpf", "ENGLISH", "") : emptyProject("unnamed.kpf");
+    env->dialogs().chooseFile(file);
+    app.UpdatingProject = true; // Open clears it, so an empty table gives a new row
+    int shown = 0;
+    test::expectModal("frmProject", [&](QDialog* w) {
+        ++shown;
+        auto* form = static_cast<frmProject*>(w);
+        QVERIFY(!app.UpdatingProject);
+        QCOMPARE(form->mnuprojcancel->isEnabled(), rowExists);
+        QCOMPARE(form->project_id->isEnabled(), !rowExists);
+        if (rowExists) {
+            QCOMPARE(form->project_id->text(), QStringLiteral("P-1"));
+            QCOMPARE(main->StatusBar->panelText(1), QStringLiteral("Opening Project Database.  Please wait..."));
+        } else {
+            QCOMPARE(form->project_id->text(), QString());
+            QCOMPARE(main->StatusBar->panelText(1), QStringLiteral("Create Project"));
+            env->dialogs().answer(ui::Answer::Yes); // the started row counts as a change
+        }
+        form->mnuprojexit_Click();
+    });
+    main->mnuopenProj->trigger();
+
+    QCOMPARE(shown, 1);
+    QCOMPARE(env->dialogs().messages.front().text, kNoProject);
+    QCOMPARE(env->dialogs().messages.front().icon, ui::Icon::Exclamation);
+    QCOMPARE(env->dialogs().messages.front().title, QStringLiteral("BrookmeldVX"));
+    const QStringList expected =
+        rowExists ? QStringList{kNoProject} : QStringList{kNoProject, QStringLiteral("Exit without saving? ")};
+    QCOMPARE(env->dialogs().texts(), expected);
+    QCOMPARE(main->StatusBar->panelText(1), QStringLiteral("Project Database - unnamed.kpf"));
+    QCOMPARE(main->StatusBar->panelText(2), "UNITS: " + app.ProjectUnitSystem);
+    verifyMenus(true);
+    QCOMPARE(projectRows(file), rowExists ? QStringList{QStringLiteral("P-1|")} : QStringList());
+    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
+}
+
+void TestProjectFiles::openRefusesBadFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message"); // %1 the path, %2 the file name
+    QTest::newRow("a text file") << "text" << "Cannot open the database \"%1\": file is not a database";
+    QTest::newRow("an empty file")
+        << "empty" << "%2 is not a Brookmeld project database: its table PROJECT is missing.";
+    QTest::newRow("an SQLite file without the tables")
+        << "other" << "%2 is not a Brookmeld project database: its table PROJECT is missing.";
+    QTest::newRow("a project without its DITCH table")
+        << "noditch" << "%2 is not a Brookmeld project database: its table DITCH is missing.";
+    QTest::newRow("the storm data missing")
+        << "nostorm" << "Cannot open the database \"%3\": the file does not exist.";
+}
+
+void TestProjectFiles::openRefusesBadFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    const QString file = env->path("bad.kpf");
+    if (kind == "text") {
+        writeFile(file, "PROJECT_ID,PROJECT_NAME\nP-1,Mill Road\n");
+    } else if (kind == "empty") {
+        writeFile(file, QByteArray());
+    } else if (kind == "other") {
+        db::Connection conn;
+        writeFile(file, QByteArray());
+        conn.open(file);
+        conn.execute("CREATE TABLE NOTES (TEXT_LINE TEXT)");
+        conn.close();
+    } else if (kind == "noditch") {
+        env->createProject("bad.kpf");
+        db::Connection conn;
+        conn.open(file);
+        conn.execute("DROP TABLE DITCH");
+        conn.close();
+    } else {
+        env->createProject("bad.kpf");
+        QVERIFY(QFile::remove(installed("VXRMSTORM.rdb")));
+    }
+    const QByteArray before = digest(file);
+    env->dialogs().chooseFile(file);
+    main->mnuopenProj->trigger();
+
+    const QString expected =
+        QString(message).replace("%1", file).replace("%2", "bad.kpf").replace("%3", installed("VXRMSTORM.rdb"));
+    QCOMPARE(env->dialogs().texts(), QStringList{expected});
+    QCOMPARE(env->dialogs().last().icon, ui::Icon::None);
+    QCOMPARE(env->dialogs().last().title, QStringLiteral("Brookmeld"));
+    verifyClosedState();
+    QCOMPARE(app.ProjectName, QString());
+    QCOMPARE(digest(file), before); // the refused file is left as it was
+    // Design finds no project.
+    env->dialogs().clear();
+    main->mnuDitch->trigger();
+    QCOMPARE(env->dialogs().texts(), QStringList{"Please Select Current Working Project!"});
+    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
+}
+
+void TestProjectFiles::openFindsTablesInAnyLetterCase()
+{
+    const QString file = env->createProject("lower.kpf", "ENGLISH", "Lower Road");
+    db::Connection conn;
+    conn.open(file);
+    for (const char* table : {"PROJECT", "DITCH", "DITCH_SECTION", "SECTION_LINING", "SECTION_PLOT"}) {
+        const QString name = QString::fromLatin1(table);
+        conn.execute("ALTER TABLE " + name + " RENAME TO renamed_table");
+        conn.execute("ALTER TABLE renamed_table RENAME TO " + name.toLower());
+    }
+    conn.close();
+    env->dialogs().chooseFile(file);
+    main->mnuopenProj->trigger();
+    QCOMPARE(env->dialogs().texts(), QStringList{"Project Name: Lower Road"});
+    verifyMenus(true);
+    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
+}
+
+// --- Close ----------------------------------------------------------------------
+
+void TestProjectFiles::closeAndReopen()
+{
+    QDir(env->path("")).mkpath("projects");
+    const QString file = env->createProject("projects/west.kpf", "METRIC", "West Ditches");
+    env->dialogs().chooseFile(file);
+    main->mnuopenProj->trigger();
+    verifyMenus(true);
+    app.UpdatingProject = true;
+    env->dialogs().clear();
+
+    main->mnucloseProj->trigger();
+    QCOMPARE(env->dialogs().texts(), QStringList{"Current Project Is Closed!"});
+    QCOMPARE(env->dialogs().last().icon, ui::Icon::Information);
+    QCOMPARE(env->dialogs().last().title, QStringLiteral("Brookmeld"));
+    verifyClosedState();
+    QCOMPARE(app.ProjectName, QString());
+    QCOMPARE(app.ProjectID, QString());
+    QCOMPARE(app.ProductName, QString());
+    QVERIFY(!app.UpdatingProject);
+    // The rest stays as it was.
+    QCOMPARE(app.ProjectUnitSystem, QStringLiteral("METRIC"));
+    QCOMPARE(app.ProjectCounty, QStringLiteral("CALDERWICK"));
+    QCOMPARE(app.ProjectDbPath, file);
+
+    // Both dialogs now start in the folder of the last file.
+    const QString folder = QDir::toNativeSeparators(QFileInfo(file).absolutePath());
+    env->dialogs().clear();
+    main->mnucreateProj->trigger(); // cancelled
+    env->dialogs().chooseFile(file);
+    main->mnuopenProj->trigger();
+    QCOMPARE(env->dialogs().fileDialogs.size(), size_t(2));
+    QCOMPARE(env->dialogs().fileDialogs[0].request.initialFolder, folder);
+    QCOMPARE(env->dialogs().fileDialogs[1].request.initialFolder, folder);
+    QCOMPARE(env->dialogs().texts(), (QStringList{kNoneSelected, "Project Name: West Ditches"}));
+    QCOMPARE(main->StatusBar->panelText(1), QStringLiteral("Project Database - west.kpf"));
+    QCOMPARE(main->StatusBar->panelText(2), QStringLiteral("UNITS: METRIC"));
+    QCOMPARE(app.ProductName, QStringLiteral("BROOKMELD"));
+    verifyMenus(true);
+    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
+}
+
+QTEST_MAIN(TestProjectFiles)
+#include "test_project_files.moc"
