@@ -8,7 +8,7 @@
 #include "platform/bound_fields.h"
 #include "platform/modal_window.h"
 
-#include <QModelIndex>
+#include <QPersistentModelIndex>
 
 class DataControl;
 class FlexGrid;
@@ -131,5 +131,5 @@ private:
 
     BoundFields bound_;
     int shownRow_ = 0;          // the grid row whose ditch the details show
-    QModelIndex pressedCell_;   // where the last mouse press on the grid landed
+    QPersistentModelIndex pressedCell_; // where the last mouse press on the grid landed
 };

@@ -424,13 +424,15 @@ void TestDitchEditing::failedLookUpCountsAsExisting()
         test::type(f->Ditch_Number, "Q");
         app.ProjectConn->close(); // the look-up cannot run
         test::tab();
+        const bool whileClosed = f->search_Ditches("Q");
+        app.ProjectConn->open(app.ProjectDbPath);
         QCOMPARE(env->dialogs().texts(),
-                 (QStringList{"The database connection is not open.", exists("Q")}));
+                 (QStringList{"The database connection is not open.", exists("Q"),
+                              "The database connection is not open."}));
         QVERIFY(env->dialogs().messages.front().systemModal);
         QCOMPARE(env->dialogs().messages.front().icon, ui::Icon::Exclamation);
         QCOMPARE(f->Ditch_Number->text(), QString());
-        QVERIFY(f->search_Ditches("Q"));
-        app.ProjectConn->open(app.ProjectDbPath);
+        QVERIFY(whileClosed);
         QVERIFY(!f->search_Ditches("Q"));
         QVERIFY(f->search_Ditches("A"));
         env->dialogs().answer(ui::Answer::Yes);

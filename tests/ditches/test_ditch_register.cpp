@@ -62,12 +62,14 @@ private slots:
 
     void loadSelectsRememberedRow_data();
     void loadSelectsRememberedRow();
+    void loadScrollsTheRowIntoView();
     void loadWithoutDitchesOpensInAddMode();
     void gridListsDitchNumbersAsText();
     void screenModes_data();
     void screenModes();
     void setScreenModeIgnoresOtherTexts();
     void toolbarButtonsActOnlyInTheirModes();
+    void menusAndToolbarFace();
     void clickSelectsRow();
     void keyboardMoveSelectsRow_data();
     void keyboardMoveSelectsRow();
@@ -145,6 +147,23 @@ void TestDitchRegister::loadSelectsRememberedRow()
                 }});
     QVERIFY(app.DitchFormDone);
     QVERIFY(env->dialogs().messages.empty());
+    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
+}
+
+void TestDitchRegister::loadScrollsTheRowIntoView()
+{
+    QStringList numbers;
+    for (int i = 1; i <= 200; ++i)
+        numbers << QString("D%1").arg(i, 3, 10, QChar('0'));
+    insertDitches(numbers);
+    app.DitchGridRow = 70;
+    showRegister([&](QDialog* w) {
+        auto* f = reg(w);
+        QCOMPARE(f->flexgrid1->text(), QStringLiteral("D070"));
+        QVERIFY(f->flexgrid1->rowIsVisible(70));
+        QCOMPARE(f->flexgrid1->topRow(), 70);
+        f->mnuflexexit_Click();
+    });
     QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
@@ -302,14 +321,51 @@ void TestDitchRegister::toolbarButtonsActOnlyInTheirModes()
         QVERIFY(f->Toolbar1->isPressed(3));
         QCOMPARE(f->Ditch_Number->text(), QStringLiteral("A"));
         // The tool bar's Exit releases its buttons before the question.
+        env->dialogs().answer(ui::Answer::No);
         f->Toolbar1_ButtonClick(8);
         QVERIFY(!f->Toolbar1->isPressed(3));
         QCOMPARE(env->dialogs().texts(), QStringList{"Exit without Saving?"});
-        QVERIFY(f->isVisible()); // unanswered: No
-        env->dialogs().unanswered.clear();
+        QVERIFY(f->isVisible());
+        QCOMPARE(f->screenmode->text(), QStringLiteral("EDIT"));
         env->dialogs().answer(ui::Answer::Yes);
         f->Toolbar1_ButtonClick(8);
     });
+    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
+}
+
+void TestDitchRegister::menusAndToolbarFace()
+{
+    insertDitches({"A"});
+    test::expectModal("frmflex", [&](QDialog* w) {
+        auto* f = reg(w);
+        const QList<std::tuple<QAction*, QString, QKeySequence>> items{
+            {f->mnuflexadd, "&Add Ditch", QKeySequence("Ctrl+A")},
+            {f->mnuflexvedit, "&Edit Ditch", QKeySequence("Ctrl+E")},
+            {f->mnuflexsave, "&Save Ditch", QKeySequence("Ctrl+S")},
+            {f->mnuflexrefresh, "&Refresh", QKeySequence("Ctrl+R")},
+            {f->mnumodify, "&Modify Ditch Number", QKeySequence("Ctrl+M")},
+            {f->mnuflexdelete, "&Delete Ditch", QKeySequence("Ctrl+D")},
+            {f->mnusections, "Design &Sections", QKeySequence()},
+            {f->mnuflexexit, "E&xit", QKeySequence("Ctrl+X")},
+            {f->mnuflexhelp, "&Help ", QKeySequence(Qt::Key_F1)},
+            {f->mnuflexabout, "About Tavrin Quelm", QKeySequence()}};
+        for (const auto& [action, text, key] : items) {
+            QCOMPARE(action->text(), text);
+            QCOMPARE(action->shortcut(), key);
+        }
+        const QList<QPair<int, QString>> tips{{1, "Add"}, {3, "Edit"}, {5, "Save"}, {8, "Exit"}, {11, "Help"}};
+        for (const auto& [index, tip] : tips)
+            QCOMPARE(f->Toolbar1->button(index)->toolTip(), tip);
+        QCOMPARE(f->cmdsections->text(), QStringLiteral("Design Sections"));
+        QCOMPARE(f->cmdflexrefresh->text(), QStringLiteral("Refresh"));
+        f->mnuflexhelp->trigger();
+        QCOMPARE(env->dialogs().shellOpened.size(), 1);
+        f->mnuflexabout->trigger(); // the About box's script closes it
+        QVERIFY(f->isVisible());
+        f->mnuflexexit_Click();
+    });
+    test::expectModal("frmAbout", [](QDialog* w) { w->close(); });
+    modal::show(new frmflex(nullptr));
     QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 

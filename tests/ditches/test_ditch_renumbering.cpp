@@ -74,6 +74,7 @@ private slots:
     void leavingWithoutANumber();
     void questionAnsweredNo();
     void noDitchesToModify();
+    void failedLookUpRefusesTheNumber_data();
     void failedLookUpRefusesTheNumber();
     void renumberIsAllOrNothing();
     void numbersWithApostrophes();
@@ -272,8 +273,18 @@ void TestDitchRenumbering::noDitchesToModify()
     QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
+void TestDitchRenumbering::failedLookUpRefusesTheNumber_data()
+{
+    QTest::addColumn<bool>("sectionsOnly");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("the ditch look-up fails") << false << "The database connection is not open.";
+    QTest::newRow("only the section look-up fails") << true << "no such table";
+}
+
 void TestDitchRenumbering::failedLookUpRefusesTheNumber()
 {
+    QFETCH(bool, sectionsOnly);
+    QFETCH(QString, error);
     twoDitches();
     env->dialogs().answer(ui::Answer::Yes);
     renumber(
@@ -281,12 +292,21 @@ void TestDitchRenumbering::failedLookUpRefusesTheNumber()
         [&](QDialog* w) {
             auto* d = dialog(w);
             test::type(d->newditchnumber, "FREE");
-            app.ProjectConn->close(); // the look-up cannot run
-            d->cmdmodaccept_Click();
-            app.ProjectConn->open(app.ProjectDbPath);
+            if (sectionsOnly) {
+                app.ProjectConn->execute("ALTER TABLE DITCH_SECTION RENAME TO DITCH_SECTION_AWAY");
+                d->cmdmodaccept_Click();
+                app.ProjectConn->execute("ALTER TABLE DITCH_SECTION_AWAY RENAME TO DITCH_SECTION");
+            } else {
+                app.ProjectConn->close();
+                d->cmdmodaccept_Click();
+                app.ProjectConn->open(app.ProjectDbPath);
+            }
             QVERIFY(d->isVisible());
             QCOMPARE(env->dialogs().last().text, kInUse);
-            QVERIFY(env->dialogs().texts().contains("The database connection is not open."));
+            const QStringList texts = env->dialogs().texts();
+            QCOMPARE(texts.size(), 3);
+            QVERIFY2(texts[1].contains(error), qPrintable(texts[1]));
+            QCOMPARE(env->dialogs().messages[1].icon, ui::Icon::Exclamation);
             d->cmdmodcancel_Click();
         },
         exitRegister);
