@@ -90,8 +90,8 @@ frmditchmodify::frmditchmodify(QWidget* parent) : ModalWindow(parent, QStringLit
     menuBar()->hide();
     thisditchnumber = new TextBox(this, QStringLiteral("thisditchnumber"));
     thisditchnumber->setEnabled(false);
+    // Free text: a number too long for the register is refused at Accept.
     newditchnumber = new TextBox(this, QStringLiteral("newditchnumber"));
-    newditchnumber->setMaxLength(kDitchNumberLength);
     cmdmodaccept = new QPushButton(QStringLiteral("Accept"), this);
     cmdmodaccept->setObjectName(QStringLiteral("cmdmodaccept"));
     cmdmodcancel = new QPushButton(QStringLiteral("Cancel"), this);
@@ -122,7 +122,8 @@ void frmditchmodify::cmdmodaccept_Click()
         newditchnumber->clear();
         return;
     }
-    if ((reg && reg->search_Ditches(number)) || (!number.isEmpty() && hasSections(number))) {
+    // Without the register to ask, no number counts as free.
+    if (!reg || reg->search_Ditches(number) || (!number.isEmpty() && hasSections(number))) {
         ui::msgBox(kInUse, ui::Buttons::Ok, ui::Icon::Exclamation);
         newditchnumber->clear();
         return;

@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -87,14 +88,11 @@ void frmflex::buildWindow()
     // A keyboard move selects the row as a click does, so the commands that
     // read the current cell act on the ditch the details show.
     connect(flexgrid1, &FlexGrid::rowMovedByKey, this, &frmflex::flexgrid1_Click);
+    // So does a press that moved the current cell but made no click (dragged
+    // onto another cell, or another button than the left one).
+    flexgrid1->viewport()->installEventFilter(this);
     connect(flexgrid1, &FlexGrid::cellEntered, this, [this] { app.DitchGridRow = flexgrid1->row(); });
-    connect(flexgrid1, &FlexGrid::rowDoubleClicked, this, [this] {
-        if (flexgrid1->row() == 0)
-            return;
-        flexgrid1->setFocus();
-        app.DitchGridRow = flexgrid1->row();
-        mnuflexvedit_Click();
-    });
+    connect(flexgrid1, &FlexGrid::rowDoubleClicked, this, &frmflex::flexgrid1_DblClick);
 
     // Ditch details
     Ditch_Details_Frame = new QGroupBox(QStringLiteral("Ditch Details"), this);
@@ -346,11 +344,19 @@ void frmflex::flexgrid1_Click()
 {
     if (flexgrid1->row() == 0)
         return;
+    // While a ditch is being added or edited the grid stays on its row: moving
+    // adoDitchRS off the pending row would store it without Save's checks.
+    if (screenmode->text() != QLatin1String("VIEW")) {
+        flexgrid1->setRow(shownRow_);
+        flexgrid1->selectRow(shownRow_);
+        return;
+    }
     resumeNext([&] {
         app.DitchGridRow = flexgrid1->row();
         flexgrid1->selectRow(flexgrid1->row());
     });
     resumeNext([&] {
+        shownRow_ = flexgrid1->row();
         adoDitchRS->moveFirst();
         adoDitchRS->find(QStringLiteral("DITCH_NUMBER"), flexgrid1->text());
     });
@@ -358,6 +364,33 @@ void frmflex::flexgrid1_Click()
     resumeNext([&] { writeCounts(); });
     resumeNext([&] { lblStatus->setText(flexgrid1->text()); });
     resumeNext([&] { UpdateStatusBar(); });
+}
+
+void frmflex::flexgrid1_DblClick()
+{
+    // Edit Ditch acts in VIEW only; the first click already selected the row.
+    if (flexgrid1->row() == 0 || screenmode->text() != QLatin1String("VIEW"))
+        return;
+    flexgrid1->setFocus();
+    app.DitchGridRow = flexgrid1->row();
+    mnuflexvedit_Click();
+}
+
+bool frmflex::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == flexgrid1->viewport()
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QModelIndex cell = flexgrid1->indexAt(mouse->position().toPoint());
+        if (event->type() == QEvent::MouseButtonPress) {
+            pressedCell_ = cell;
+        } else {
+            const bool click = mouse->button() == Qt::LeftButton && cell.isValid() && cell == pressedCell_;
+            if (!click && flexgrid1->row() != shownRow_)
+                flexgrid1_Click();
+        }
+    }
+    return ModalWindow::eventFilter(watched, event);
 }
 
 void frmflex::OpenSectionRecordsets()
@@ -434,8 +467,10 @@ bool frmflex::queryUnload()
             return true;
         }
     }
-    if (app.DitchFormDone && adoDitchRS)
+    if (app.DitchFormDone && adoDitchRS) {
         resumeNext([&] { adoDitchRS->close(); });
+        adoDitchRS.reset();
+    }
     return true;
 }
 

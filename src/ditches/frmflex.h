@@ -8,6 +8,8 @@
 #include "platform/bound_fields.h"
 #include "platform/modal_window.h"
 
+#include <QPersistentModelIndex>
+
 class DataControl;
 class FlexGrid;
 class IndexedToolBar;
@@ -84,6 +86,7 @@ public:
     void OpenSectionRecordsets();
     void UpdateStatusBar();
     void flexgrid1_Click(); // the row selection
+    void flexgrid1_DblClick();
     void cmdflexrefresh_Click();
     void cmdsections_Click();
     void mnuflexexit_Click();
@@ -115,6 +118,7 @@ public:
 protected:
     bool queryUnload() override;
     void closeBox() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildWindow();
@@ -126,4 +130,6 @@ private:
     void checkStationRemainder(TextBox* box);
 
     BoundFields bound_;
+    int shownRow_ = 0;          // the grid row whose ditch the details show
+    QPersistentModelIndex pressedCell_; // where the last mouse press on the grid landed
 };

@@ -1,0 +1,86 @@
+#pragma once
+// What the ditch register tests share: ditch rows put straight into the open
+// project, reading them back, and running the register as the Design menu does.
+
+#include "app/frmsoftwaremain.h"
+#include "app/shared/app_state.h"
+#include "ditches/frmflex.h"
+#include "platform/database.h"
+#include "platform/flex_grid.h"
+#include "platform/modal_window.h"
+#include "support/env.h"
+
+#include <QDialog>
+#include <QStringList>
+
+namespace ditchtest {
+
+struct Ditch {
+    QString number;
+    QString roadway;
+    QString fromL, fromR, toL, toR;
+};
+
+inline void insertDitch(const Ditch& d)
+{
+    app.ProjectConn->execute(
+        QStringLiteral("INSERT INTO DITCH (DITCH_NUMBER, ROADWAY, FROM_STATIONL, FROM_STATIONR, TO_STATIONL, "
+                       "TO_STATIONR, FROM_STATION, TO_STATION, PROJECT_ID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {d.number, d.roadway, d.fromL, d.fromR, d.toL, d.toR, d.fromL + "+" + d.fromR, d.toL + "+" + d.toR,
+         app.ProjectID});
+}
+
+// Ditches with only a number and a road named after it.
+inline void insertDitches(const QStringList& numbers)
+{
+    for (const QString& n : numbers)
+        insertDitch({n, "Road " + n, "1", "00.00", "2", "00.00"});
+}
+
+inline void insertSection(const QString& table, const QString& ditch, const QString& section)
+{
+    app.ProjectConn->execute(
+        QStringLiteral("INSERT INTO %1 (DITCH_NUMBER, SECTION_NUMBER) VALUES (?, ?)").arg(table), {ditch, section});
+}
+
+// One column of the rows of a query, in order.
+inline QStringList column(const QString& sql, const db::Params& params = {})
+{
+    db::RecordSet rs;
+    rs.open(app.ProjectConn, sql, params);
+    QStringList out;
+    if (rs.recordCount() > 0)
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            out << rs.field(rs.fieldNames().first());
+    return out;
+}
+
+inline QStringList ditchNumbers()
+{
+    return column(QStringLiteral("SELECT DITCH_NUMBER FROM DITCH ORDER BY DITCH_NUMBER"));
+}
+
+// The register, as the main window's Design menu shows it: one script per
+// showing (each Refresh unloads it and the loop shows it again). The main
+// window must exist before the project opens, since its load clears the
+// product name and the remembered rows.
+inline void runRegister(frmsoftwaremain& main, const QList<test::Script>& showings)
+{
+    for (const test::Script& s : showings)
+        test::expectModal(QStringLiteral("frmflex"), s);
+    main.mnuDitch_Click();
+}
+
+// One showing of the register, without the main window's loop.
+inline void showRegister(const test::Script& script)
+{
+    test::expectModal(QStringLiteral("frmflex"), script);
+    modal::show(new frmflex(nullptr));
+}
+
+inline frmflex* reg(QDialog* w)
+{
+    return static_cast<frmflex*>(w);
+}
+
+} // namespace ditchtest
