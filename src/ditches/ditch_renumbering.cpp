@@ -22,14 +22,18 @@ constexpr int kDitchNumberLength = 10;
 
 const QString kInUse = QStringLiteral("New Ditch already exist in the database. Choose another Ditch Number");
 
-// A number whose DITCH row is gone may still have sections stored under it;
-// renumbering onto it would merge them with the renumbered ditch's.
+// A number whose DITCH row is gone may still have sections or lining designs
+// stored under it; renumbering onto it would merge them with the renumbered
+// ditch's.
 bool hasSections(const QString& number)
 {
     bool found = true;
     trapReport([&] {
         found = db::exists(app.ProjectConn,
-                           QStringLiteral("select DITCH_NUMBER from DITCH_SECTION WHERE DITCH_NUMBER = ?"), {number});
+                           QStringLiteral("select DITCH_NUMBER from DITCH_SECTION WHERE DITCH_NUMBER = ?"), {number})
+                || db::exists(app.ProjectConn,
+                              QStringLiteral("select DITCH_NUMBER from SECTION_LINING WHERE DITCH_NUMBER = ?"),
+                              {number});
     });
     return found;
 }

@@ -172,6 +172,7 @@ void TestDitchRenumbering::refusedNumbers_data()
     QTest::newRow("another ditch's number") << "B" << kInUse;
     QTest::newRow("another ditch's number in other letter case") << "b" << kInUse;
     QTest::newRow("a deleted ditch whose sections stay behind") << "OLD" << kInUse;
+    QTest::newRow("a deleted ditch whose lining designs stay behind") << "LINED" << kInUse;
     QTest::newRow("longer than the register's 10 characters") << "ABCDEFGHIJK" << kTooLong;
 }
 
@@ -180,7 +181,8 @@ void TestDitchRenumbering::refusedNumbers()
     QFETCH(QString, typed);
     QFETCH(QString, message);
     twoDitches();
-    insertSection("DITCH_SECTION", "OLD", "1"); // its DITCH row was deleted
+    insertSection("DITCH_SECTION", "OLD", "1");   // its DITCH row was deleted
+    insertSection("SECTION_LINING", "LINED", "1"); // likewise, with its section
     env->dialogs().answer(ui::Answer::Yes);
     renumber(
         *main, 1,
