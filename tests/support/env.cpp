@@ -59,6 +59,7 @@ void expectModal(const QString& windowName, Script script)
         expected().push_back({windowName, std::move(script)});
         return;
     }
+    insertAt() = std::min(insertAt(), static_cast<int>(expected().size()));
     expected().insert(expected().begin() + insertAt(), {windowName, std::move(script)});
     ++insertAt();
 }
@@ -79,6 +80,9 @@ void installModalDriver()
         }
         Expected next = std::move(expected().front());
         expected().pop_front();
+        // The expectations of the running script now stand one place nearer.
+        if (insertAt() > 0)
+            --insertAt();
         if (next.name != window->objectName()) {
             modalProblems() << QStringLiteral("expected modal window %1, got %2").arg(next.name, window->objectName());
             endLoops();
