@@ -25,6 +25,7 @@ using landuse::kTable;
 namespace {
 
 const QString kTotalFormat = QStringLiteral("0.000");
+constexpr int kBoxWidth = 72;
 
 const landuse::Row& tableRow(int row)
 {
@@ -67,12 +68,14 @@ void frmCSarea::buildWindow()
     };
     auto inputBox = [this](const QString& name) {
         auto* box = new TextBox(this, name);
+        box->setFixedWidth(kBoxWidth);
         fields::on(box).gotFocus = [box] { SelectAllText(box); };
         box->keyPress = [box](int& k) { DecimalKeyPress(box, k); };
         return box;
     };
     auto displayBox = [this](const QString& name) {
         auto* box = new TextBox(this, name);
+        box->setFixedWidth(kBoxWidth);
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
         box->setButtonFace(true);
@@ -86,6 +89,7 @@ void frmCSarea::buildWindow()
     auto indexed = [](const char* base, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(i); };
 
     auto* grid = new QGridLayout;
+    grid->setColumnStretch(1, 1); // the row labels take the spare width
     grid->addWidget(label(QStringLiteral("Topography / Vegetation")), 0, 0, 1, 2);
     grid->addWidget(label(QStringLiteral("C values / Areas")), 0, 2, 1, 4);
     lblHectares = label(QStringLiteral("A (Hectares)"), QStringLiteral("lblHectares"));
@@ -117,7 +121,7 @@ void frmCSarea::buildWindow()
             grid->addWidget(Cval2[s], g, 4);
             grid->addWidget(Area2[s], g, 5);
         } else {
-            grid->addWidget(label(QString::fromLatin1(r.label)), g, 0, 1, 4);
+            grid->addWidget(label(QString::fromLatin1(r.label)), g, 0, 1, 5);
         }
         if (r.editableC >= 0) {
             const int i = r.editableC;
@@ -125,7 +129,7 @@ void frmCSarea::buildWindow()
             Crange[c] = label(QString::fromLatin1(r.range), indexed("Crange", i));
             Cval[c] = inputBox(indexed("Cval", i));
             fields::on(Cval[c]).lostFocus = [this, i] { Cval_LostFocus(i); };
-            grid->addWidget(Crange[c], g, 4, 1, 2, Qt::AlignRight);
+            grid->addWidget(Crange[c], g, 5, Qt::AlignRight);
             grid->addWidget(Cval[c], g, 6);
         } else {
             Cval3[s] = label(QString::fromLatin1(r.fixedC[2]), indexed("Cval3", row));

@@ -4,7 +4,7 @@
 // per soil group or degree of imperviousness; four single-column rows) or one
 // C that the engineer enters within a range. The ditch report applies the
 // same fixed values, row by row, to the stored lists, so the row numbers, the
-// values and which rows take an editable C are part of the stored format.
+// values and which rows take an editable C belong to the stored format.
 
 #include <array>
 
