@@ -1,0 +1,198 @@
+// The time-of-concentration dialog: Kirpich for small watersheds.
+
+#include "sections/frmTcRM.h"
+
+#include "app/shared/app_state.h"
+#include "app/shared/input_procedures.h"
+#include "platform/field_events.h"
+#include "platform/numbers.h"
+#include "platform/text_box.h"
+#include "platform/user_dialogs.h"
+#include "sections/comma_lists.h"
+#include "sections/frmsectionmain.h"
+#include "sections/kirpich.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+// The rational method takes no Tc below 5 minutes.
+constexpr double kMinimumTc = 5.0;
+const QString kMinimumTcText = QStringLiteral("5.0");
+} // namespace
+
+frmTcRM::frmTcRM(frmsectionmain* section) : ModalWindow(section, QStringLiteral("frmTcRM")), section_(section)
+{
+    buildWindow();
+    load();
+}
+
+void frmTcRM::buildWindow()
+{
+    setWindowTitle(QStringLiteral("Time of Concentration"));
+    menuBar()->hide();
+    frmPTc = new QGroupBox(QStringLiteral("COMPUTING TIME OF CONCENTRATION"), this);
+    frmPTc->setObjectName(QStringLiteral("frmPTc"));
+    Frame5 = new QGroupBox(QStringLiteral("Small watersheds (Kirpich Method)"), frmPTc);
+    Frame5->setObjectName(QStringLiteral("Frame5"));
+
+    auto makeBox = [this](const QString& name) {
+        auto* box = new TextBox(Frame5, name);
+        box->setText(QStringLiteral("0.0"));
+        return box;
+    };
+    txtoutlet_height = makeBox(QStringLiteral("txtoutlet_height"));
+    txttravel_length = makeBox(QStringLiteral("txttravel_length"));
+    txtTc = makeBox(QStringLiteral("txtTc"));
+    // Only the dialog writes the Tc.
+    txtTc->setReadOnly(true);
+    txtTc->setFocusPolicy(Qt::NoFocus);
+    txtTc->setButtonFace(true);
+    for (int i : {10, 11}) {
+        lblft[static_cast<size_t>(i)] = new QLabel(QStringLiteral("ft"), Frame5);
+        lblft[static_cast<size_t>(i)]->setObjectName(QStringLiteral("lblft(%1)").arg(i));
+    }
+
+    auto* grid = new QGridLayout(Frame5);
+    grid->addWidget(new QLabel(QStringLiteral("HEIGHT OF MOST REMOTE POINT ABOVE OUTLET"), Frame5), 0, 0);
+    grid->addWidget(txtoutlet_height, 0, 1);
+    grid->addWidget(lblft[10], 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("MAX. LENGTH OF TRAVEL"), Frame5), 1, 0);
+    grid->addWidget(txttravel_length, 1, 1);
+    grid->addWidget(lblft[11], 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("TIME OF CONCENTRATION"), Frame5), 2, 0);
+    grid->addWidget(txtTc, 2, 1);
+    grid->addWidget(new QLabel(QStringLiteral("min"), Frame5), 2, 2);
+
+    auto makeButton = [this](const QString& caption, const QString& name) {
+        auto* b = new QPushButton(caption, frmPTc);
+        b->setObjectName(name);
+        return b;
+    };
+    cmdComputeTc = makeButton(QStringLiteral("Compute Tc"), QStringLiteral("cmdComputeTc"));
+    cmdsaveTc = makeButton(QStringLiteral("SAVE"), QStringLiteral("cmdsaveTc"));
+    cmdcancelTc = makeButton(QStringLiteral("CANCEL"), QStringLiteral("cmdcancelTc"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdComputeTc);
+    buttons->addWidget(cmdsaveTc);
+    buttons->addWidget(cmdcancelTc);
+    auto* frameLayout = new QVBoxLayout(frmPTc);
+    frameLayout->addWidget(Frame5);
+    frameLayout->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frmPTc);
+
+    for (TextBox* box : {txtoutlet_height, txttravel_length}) {
+        fields::on(box).gotFocus = [box] { SelectAllText(box); };
+        box->keyPress = [box](int& k) { DecimalKeyPress(box, k); };
+    }
+    fields::on(txtoutlet_height).lostFocus = [this] { txtoutlet_height_LostFocus(); };
+    fields::on(txttravel_length).lostFocus = [this] { txttravel_length_LostFocus(); };
+    connect(cmdComputeTc, &QPushButton::clicked, this, &frmTcRM::cmdComputeTc_Click);
+    connect(cmdsaveTc, &QPushButton::clicked, this, &frmTcRM::cmdsaveTc_Click);
+    connect(cmdcancelTc, &QPushButton::clicked, this, &frmTcRM::cmdcancelTc_Click);
+}
+
+void frmTcRM::load()
+{
+    if (app.ProjectUnitSystem == QLatin1String("METRIC")) {
+        app.NumberFormat = QStringLiteral("0.0000");
+        lblft[10]->setText(QStringLiteral("m"));
+        lblft[11]->setText(QStringLiteral("m"));
+    } else {
+        app.NumberFormat = QStringLiteral("0.000");
+    }
+    if (!section_->TcStr1->text().isEmpty())
+        decode_Tcstr();
+}
+
+void frmTcRM::decode_Tcstr()
+{
+    const QStringList parts = splitList(section_->TcStr1->text(), 3);
+    TextBox* boxes[] = {txtoutlet_height, txttravel_length, txtTc};
+    // A shorter list (not one this dialog wrote) leaves the other boxes as they are.
+    for (int i = 0; i < parts.size(); ++i)
+        boxes[i]->setText(parts[i]);
+}
+
+void frmTcRM::encode_Tcstr()
+{
+    section_->TcStr1->setText(joinList({txtoutlet_height->text(), txttravel_length->text(), txtTc->text()}));
+}
+
+void frmTcRM::ComputeTc()
+{
+    ComputedTc = 0;
+    computeFailed_ = false;
+    trapError(
+        [&] {
+            OutletHeight = num::toNumber(txtoutlet_height->text());
+            TravelLength = num::toNumber(txttravel_length->text());
+            if (OutletHeight == 0 || TravelLength == 0) {
+                ui::msgBox(QStringLiteral("Compute Error!  Data Value is zero"), ui::Buttons::Ok,
+                           ui::Icon::Exclamation, QStringLiteral("Error"));
+                computeFailed_ = true;
+                return;
+            }
+            double h = OutletHeight;
+            double l = TravelLength;
+            if (app.ProjectUnitSystem != QLatin1String("ENGLISH")) {
+                h *= kirpich::kFeetPerMetre;
+                l *= kirpich::kFeetPerMetre;
+            }
+            ComputedTc = kirpich::timeOfConcentration(h, l);
+            txtTc->setText(num::formatNumber(ComputedTc, app.NumberFormat));
+        },
+        [&](const RunTimeError&) {
+            ui::msgBox(QStringLiteral("Data Error! May be Divide By Zero Error"), ui::Buttons::Ok,
+                       ui::Icon::Exclamation);
+            computeFailed_ = true;
+        });
+}
+
+void frmTcRM::cmdComputeTc_Click()
+{
+    ComputeTc();
+}
+
+void frmTcRM::cmdsaveTc_Click()
+{
+    ComputeTc();
+    // The Tc box would hold a value the inputs do not give: the user corrects
+    // the inputs or cancels.
+    if (computeFailed_)
+        return;
+    resumeNext([&] {
+        if (num::toNumber(txtTc->text()) < kMinimumTc)
+            txtTc->setText(kMinimumTcText);
+    });
+    resumeNext([&] { section_->Tc->setText(txtTc->text()); });
+    resumeNext([&] { encode_Tcstr(); });
+    resumeNext([&] { section_->Check_ComputeTc->setChecked(true); });
+    unload();
+}
+
+void frmTcRM::cmdcancelTc_Click()
+{
+    // Nothing of the dialog reaches the section: its Tc stays as it was.
+    unload();
+}
+
+void frmTcRM::txtoutlet_height_LostFocus()
+{
+    txtoutlet_height->setText(num::formatText(txtoutlet_height->text(), app.NumberFormat));
+    resumeNext([&] { OutletHeight = num::toNumber(txtoutlet_height->text()); });
+}
+
+void frmTcRM::txttravel_length_LostFocus()
+{
+    txttravel_length->setText(num::formatText(txttravel_length->text(), app.NumberFormat));
+    resumeNext([&] { TravelLength = num::toNumber(txttravel_length->text()); });
+    ComputeTc();
+}

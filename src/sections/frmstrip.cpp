@@ -1,0 +1,280 @@
+// The strip dialog: three roadside strips give a section's drainage area and
+// its C × A. Every handler ignores run-time errors step by step; the dialog
+// never shows a message.
+
+#include "sections/frmstrip.h"
+
+#include "app/shared/app_state.h"
+#include "app/shared/input_procedures.h"
+#include "platform/field_events.h"
+#include "platform/numbers.h"
+#include "platform/text_box.h"
+#include "sections/comma_lists.h"
+#include "sections/drainage_area.h"
+#include "sections/frmsectionmain.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kAreaFormat = QStringLiteral("0.000");
+
+struct Strip {
+    const char* label;
+    const char* initialC;
+};
+constexpr std::array<Strip, frmstrip::kStrips> kStripRows{{
+    {"Pavement", "0.9"},
+    {"Shoulder / Ditch", "0.5"},
+    {"Outside of Ditch", "0.3"},
+}};
+
+bool isMetricProject()
+{
+    return app.ProjectUnitSystem == QLatin1String("METRIC");
+}
+
+// Empty, zero and non-number texts are no width and no C.
+bool isPositiveEntry(const QString& text)
+{
+    const auto v = num::tryNumber(text);
+    return v && *v != 0;
+}
+
+} // namespace
+
+frmstrip::frmstrip(frmsectionmain* section) : ModalWindow(section, QStringLiteral("frmstrip")), section_(section)
+{
+    buildWindow();
+    load();
+}
+
+void frmstrip::buildWindow()
+{
+    setWindowTitle(QStringLiteral("Width Of Strip Method"));
+    menuBar()->hide();
+    auto makeBox = [this](const QString& name, const QString& text, bool input) {
+        auto* box = new TextBox(this, name);
+        box->setText(text);
+        if (!input) {
+            box->setReadOnly(true);
+            box->setFocusPolicy(Qt::NoFocus);
+            box->setButtonFace(true);
+        }
+        return box;
+    };
+    auto makeLabel = [this](const QString& text, const QString& name = {}) {
+        auto* label = new QLabel(text, this);
+        if (!name.isEmpty())
+            label->setObjectName(name);
+        return label;
+    };
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(makeLabel(QStringLiteral("Average Strip Width")), 0, 1);
+    ftm = makeLabel(QStringLiteral("ft"), QStringLiteral("ftm"));
+    grid->addWidget(ftm, 0, 2);
+    grid->addWidget(makeLabel(QStringLiteral("Area of Strip A")), 0, 3);
+    TAunit = makeLabel(QStringLiteral("Ac."), QStringLiteral("TAunit"));
+    grid->addWidget(TAunit, 0, 4);
+    grid->addWidget(makeLabel(QStringLiteral("Weighted C")), 0, 5);
+    grid->addWidget(makeLabel(QStringLiteral("Total C * A")), 0, 6);
+    for (int i = 0; i < kStrips; ++i) {
+        const auto s = static_cast<size_t>(i);
+        const QString index = QStringLiteral("(%1)").arg(i);
+        grid->addWidget(makeLabel(QString::fromLatin1(kStripRows[s].label)), i + 1, 0);
+        stripW[s] = makeBox(QStringLiteral("stripW") + index, QString(), true);
+        stripW[s]->setToolTip(QStringLiteral("Max. 200' (60m)"));
+        StripArea[s] = makeBox(QStringLiteral("StripArea") + index, QStringLiteral("0.0"), false);
+        StripC[s] = makeBox(QStringLiteral("StripC") + index, QString::fromLatin1(kStripRows[s].initialC), true);
+        StripC[s]->setToolTip(QStringLiteral("Range 0.3 -0.9"));
+        CA[s] = makeBox(QStringLiteral("CA") + index, QStringLiteral("0.0"), false);
+        grid->addWidget(stripW[s], i + 1, 1, 1, 2);
+        grid->addWidget(StripArea[s], i + 1, 3, 1, 2);
+        grid->addWidget(StripC[s], i + 1, 5);
+        grid->addWidget(CA[s], i + 1, 6);
+    }
+    TAREA = makeBox(QStringLiteral("TAREA"), QStringLiteral("0.0"), false);
+    TCA = makeBox(QStringLiteral("TCA"), QStringLiteral("0.0"), false);
+    Label3 = makeLabel(QStringLiteral("Ac."), QStringLiteral("Label3"));
+    grid->addWidget(makeLabel(QStringLiteral("Total Area")), 4, 1, 1, 2);
+    grid->addWidget(TAREA, 4, 3);
+    grid->addWidget(Label3, 4, 4);
+    grid->addWidget(makeLabel(QStringLiteral("Total C * A")), 4, 5);
+    grid->addWidget(TCA, 4, 6);
+
+    auto makeButton = [this](const QString& caption, const QString& name) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        return b;
+    };
+    cmdcomputearea = makeButton(QStringLiteral("COMPUTE"), QStringLiteral("cmdcomputearea"));
+    cmdsavearea = makeButton(QStringLiteral("SAVE"), QStringLiteral("cmdsavearea"));
+    cmdcancelarea = makeButton(QStringLiteral("CANCEL"), QStringLiteral("cmdcancelarea"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdcomputearea);
+    buttons->addWidget(cmdsavearea);
+    buttons->addWidget(cmdcancelarea);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(makeLabel(QStringLiteral("NOTE: The Total Strip Width is less than 200' (60m)")));
+    layout->addLayout(buttons);
+
+    // Tab order: each strip's width, then its C.
+    for (int i = 0; i < kStrips; ++i) {
+        const auto s = static_cast<size_t>(i);
+        TextBox* w = stripW[s];
+        TextBox* c = StripC[s];
+        fields::on(w).gotFocus = [w] { SelectAllText(w); };
+        w->keyPress = [w](int& k) { DecimalKeyPress(w, k); };
+        fields::on(w).lostFocus = [this, i] { stripW_LostFocus(i); };
+        fields::on(c).gotFocus = [this, i] { StripC_GotFocus(i); };
+        c->keyPress = [c](int& k) { DecimalKeyPress(c, k); };
+        fields::on(c).lostFocus = [this, i] { StripC_LostFocus(i); };
+        if (i > 0)
+            setTabOrder(StripC[s - 1], w);
+        setTabOrder(w, c);
+    }
+    setTabOrder(StripC[kStrips - 1], cmdcomputearea);
+    setTabOrder(cmdcomputearea, cmdsavearea);
+    setTabOrder(cmdsavearea, cmdcancelarea);
+    connect(cmdcomputearea, &QPushButton::clicked, this, &frmstrip::cmdcomputearea_Click);
+    connect(cmdsavearea, &QPushButton::clicked, this, &frmstrip::cmdsavearea_Click);
+    connect(cmdcancelarea, &QPushButton::clicked, this, &frmstrip::cmdcancelarea_Click);
+}
+
+void frmstrip::load()
+{
+    resumeNext([&] {
+        if (isMetricProject()) {
+            ftm->setText(QStringLiteral("m"));
+            TAunit->setText(QStringLiteral("Ha"));
+            Label3->setText(QStringLiteral("Ha"));
+        }
+    });
+    resumeNext([&] {
+        if (!section_->areabufstr1->text().isEmpty())
+            DecodeStripBuffers();
+    });
+    for (int i = 0; i < kStrips; ++i)
+        ComputeStripArea(i);
+    resumeNext([&] { ComputeStripTotals(); });
+}
+
+void frmstrip::ComputeStripArea(int strip)
+{
+    const auto s = static_cast<size_t>(strip);
+    resumeNext([&] {
+        const double a = area::stripArea(num::toNumber(stripW[s]->text()),
+                                         num::toNumber(section_->section_length->text()), isMetricProject());
+        StripArea[s]->setText(num::formatNumber(a, kAreaFormat));
+    });
+    // From the rounded area the box shows.
+    resumeNext([&] {
+        const double ca = num::toNumber(StripArea[s]->text()) * num::toNumber(StripC[s]->text());
+        CA[s]->setText(num::formatNumber(ca, kAreaFormat));
+    });
+}
+
+void frmstrip::ComputeStripTotals()
+{
+    QStringList areas, products;
+    for (int i = 0; i < kStrips; ++i) {
+        areas << StripArea[static_cast<size_t>(i)]->text();
+        products << CA[static_cast<size_t>(i)]->text();
+    }
+    TAREA->setText(num::formatNumber(area::sumOfNumbers(areas), kAreaFormat));
+    TCA->setText(num::formatNumber(area::sumOfNumbers(products), kAreaFormat));
+}
+
+void frmstrip::EncodeStripBuffers()
+{
+    QStringList widths, cs;
+    for (int i = 0; i < kStrips; ++i) {
+        widths << stripW[static_cast<size_t>(i)]->text();
+        cs << StripC[static_cast<size_t>(i)]->text();
+    }
+    section_->areabufstr1->setText(joinList(widths));
+    section_->cbufstr1->setText(joinList(cs));
+    section_->areabufstr2->clear();
+    section_->areabufstr3->clear();
+}
+
+void frmstrip::DecodeStripBuffers()
+{
+    const QStringList widths = splitList(section_->areabufstr1->text(), kStrips);
+    const QStringList cs = splitList(section_->cbufstr1->text(), kStrips);
+    for (int i = 0; i < kStrips; ++i) {
+        const auto s = static_cast<size_t>(i);
+        stripW[s]->clear();
+        StripC[s]->clear();
+        if (i < widths.size())
+            stripW[s]->setText(widths[i]);
+        if (i < cs.size())
+            StripC[s]->setText(cs[i]);
+    }
+}
+
+void frmstrip::stripW_LostFocus(int strip)
+{
+    const auto s = static_cast<size_t>(strip);
+    stripW[s]->deselect();
+    if (!isPositiveEntry(stripW[s]->text())) {
+        // The totals follow at the next COMPUTE or SAVE.
+        stripW[s]->clear();
+        StripArea[s]->clear();
+        CA[s]->clear();
+        return;
+    }
+    ComputeStripArea(strip);
+    resumeNext([&] { ComputeStripTotals(); });
+}
+
+void frmstrip::StripC_GotFocus(int strip)
+{
+    TextBox* c = StripC[static_cast<size_t>(strip)];
+    SelectAllText(c);
+    SavedStripCText = c->text();
+}
+
+void frmstrip::StripC_LostFocus(int strip)
+{
+    TextBox* c = StripC[static_cast<size_t>(strip)];
+    c->deselect();
+    if (!isPositiveEntry(c->text()))
+        c->setText(SavedStripCText);
+    else
+        ComputeStripArea(strip);
+    resumeNext([&] { ComputeStripTotals(); });
+}
+
+void frmstrip::cmdcomputearea_Click()
+{
+    resumeNext([&] { ComputeStripTotals(); });
+}
+
+void frmstrip::cmdsavearea_Click()
+{
+    resumeNext([&] { ComputeStripTotals(); });
+    resumeNext([&] { EncodeStripBuffers(); });
+    resumeNext([&] { section_->section_CA->setText(TCA->text()); });
+    resumeNext([&] { section_->section_area->setText(TAREA->text()); });
+    resumeNext([&] {
+        const double accCA = num::toNumber(TCA->text()) + num::tryNumber(app.PrevAccCA).value_or(0.0);
+        const double accArea = num::toNumber(TAREA->text()) + num::tryNumber(app.PrevAccArea).value_or(0.0);
+        section_->accumulated_area->setText(num::formatNumber(accArea, kAreaFormat));
+        section_->accumulated_CA->setText(num::formatNumber(accCA, kAreaFormat));
+    });
+    unload();
+}
+
+void frmstrip::cmdcancelarea_Click()
+{
+    unload();
+}
