@@ -1,8 +1,201 @@
-// Placeholder until this page is built.
+// The flow-data page: the discharge option of a section (typed peak
+// discharges or the rational method), bound for the whole ditch by its first
+// section, and the starting values of each option's panel.
+
+#include "app/shared/app_state.h"
+#include "platform/field_events.h"
+#include "platform/numbers.h"
+#include "platform/option_button.h"
+#include "platform/text_box.h"
+#include "platform/user_dialogs.h"
 #include "sections/frmsectionmain.h"
 
-void frmsectionmain::connectFlowHandlers() {}
-void frmsectionmain::ShowFlowDataTab() {}
-void frmsectionmain::InitDischargePanel() {}
-void frmsectionmain::option_input_discharge_Click() {}
-void frmsectionmain::option_dischargeRM_Click() {}
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace {
+const QString kTyped = QStringLiteral("INP");
+const QString kRational = QStringLiteral("CRM");
+const QString kRecomputeReminder = QStringLiteral("You need to recompute discharges for all subsequent sections!");
+} // namespace
+
+void frmsectionmain::connectFlowHandlers()
+{
+    option_input_discharge->onClick = [this] { option_input_discharge_Click(); };
+    option_dischargeRM->onClick = [this] { option_dischargeRM_Click(); };
+}
+
+void frmsectionmain::ShowFlowDataTab()
+{
+    // The first section being added keeps what adding it set up.
+    if (screenmode->text() == QLatin1String("ADD") && isFirstSection())
+        return;
+    resumeNext([&] {
+        // The first section's option binds every section of the ditch.
+        if (FirstSectionDischargeOption.isEmpty() || FirstSectionDischargeOption == kTyped) {
+            option_input_discharge->select();
+            dischargeval->setText(kTyped);
+        } else {
+            option_dischargeRM->select();
+            dischargeval->setText(kRational);
+        }
+    });
+    resumeNext([&] {
+        SecQ2[0]->setText(num::formatText(app.PrevAccQ2, app.NumberFormat));
+        SecQ10[0]->setText(num::formatText(app.PrevAccQ10, app.NumberFormat));
+        SecQ50[0]->setText(num::formatText(app.PrevAccQ50, app.NumberFormat));
+        SecQ100[0]->setText(num::formatText(app.PrevAccQ100, app.NumberFormat));
+    });
+    if (dischargeval->text() == kTyped) {
+        resumeNext([&] {
+            option_input_discharge->select();
+            frmRM->hide();
+        });
+        return;
+    }
+    if (dischargeval->text() != kRational)
+        return;
+    resumeNext([&] {
+        for (auto* row : {&SecQ2, &SecQ10, &SecQ50, &SecQ100})
+            (*row)[1]->clear();
+    });
+    resumeNext([&] {
+        option_dischargeRM->select();
+        frmRM->show();
+    });
+    resumeNext([&] {
+        if (areaval->text() == QLatin1String("AREAMETHOD"))
+            OptionAreaMethod->select();
+        else
+            optionStripMethod->select();
+    });
+    resumeNext([&] {
+        frmTc->show();
+        frmTc->setEnabled(true);
+    });
+    resumeNext([&] {
+        if (Intensityval->text() == QLatin1String("INP")) {
+            Option_Input_I->select();
+        } else {
+            Option_Compute_I->select();
+            if (!isFirstSection())
+                frmTc->setEnabled(false);
+        }
+    });
+    resumeNext([&] {
+        if (isMetric())
+            inphmmph->setText(QStringLiteral("mm/hr"));
+    });
+}
+
+void frmsectionmain::option_input_discharge_Click()
+{
+    if (dischargeval->text() == kTyped || screenmode->text() == QLatin1String("VIEW"))
+        return;
+    bool refused = false;
+    resumeNext([&] {
+        if (!isFirstSection() && FirstSectionDischargeOption == kRational) {
+            refused = true;
+            ui::msgBox(QStringLiteral("Can't Input Discharge! First Section Discharge Option is Compute."),
+                       ui::Buttons::Ok, ui::Icon::Exclamation);
+            option_input_discharge->clear();
+            option_dischargeRM->select(); // its handler finds "CRM" and changes nothing
+        }
+    });
+    if (refused)
+        return;
+    bool kept = false;
+    resumeNext([&] {
+        if (dischargeval->text() == kRational
+            && ui::msgBox(QStringLiteral("Do you want to clear previously Computed Values? Y/N"), ui::Buttons::YesNo)
+                   == ui::Answer::No) {
+            kept = true;
+            option_dischargeRM->select();
+        }
+    });
+    if (kept)
+        return;
+    resumeNext([&] {
+        if (isFirstSection() && screenmode->text() == QLatin1String("EDIT") && adoSectionRS
+            && adoSectionRS->recordCount() > 1)
+            ui::msgBox(kRecomputeReminder, ui::Buttons::Ok, ui::Icon::Information);
+    });
+    resumeNext([&] {
+        frmRM->hide();
+        frmDischarge->setEnabled(true);
+        dischargeval->setText(kTyped);
+        InitDischargePanel();
+    });
+    resumeNext([&] { fields::setFocusTo(SecQ2[1]); });
+}
+
+void frmsectionmain::option_dischargeRM_Click()
+{
+    if (screenmode->text() == QLatin1String("VIEW") || dischargeval->text() == kRational)
+        return;
+    if (!isFirstSection() && FirstSectionDischargeOption == kTyped) {
+        ui::msgBox(QStringLiteral("Can't Compute Discharge! First Section Discharge Option is Input."),
+                   ui::Buttons::Ok, ui::Icon::Exclamation);
+        option_input_discharge->select(); // its handler finds "INP" and changes nothing
+        option_dischargeRM->clear();
+        return;
+    }
+    if (isFirstSection() && screenmode->text() == QLatin1String("EDIT") && adoSectionRS
+        && adoSectionRS->recordCount() > 1)
+        ui::msgBox(kRecomputeReminder, ui::Buttons::Ok, ui::Icon::Information);
+    // No question: typed discharges are replaced.
+    frmRM->show();
+    frmDischarge->setEnabled(false);
+    dischargeval->setText(kRational);
+    InitDischargePanel();
+}
+
+void frmsectionmain::InitDischargePanel()
+{
+    std::array<TextBox*, 2>* rows[] = {&SecQ2, &SecQ10, &SecQ50, &SecQ100};
+    if (dischargeval->text() == kRational) {
+        frmTc->hide();
+        Check_ComputeTc->setChecked(false);
+        for (TextBox* list : {areabufstr1, areabufstr2, areabufstr3, cbufstr1, TcStr1, Tcoptionstr})
+            list->clear();
+        for (auto* row : rows)
+            (*row)[1]->setText(QStringLiteral("0.0"));
+        OptionAreaMethod->select();
+        areaval->setText(QStringLiteral("AREAMETHOD"));
+        if (isMetric())
+            inphmmph->setText(QStringLiteral("mm/hr"));
+        if (isFirstSection()) {
+            // Selected before the code is set, so that the intensity handler
+            // sees the section's earlier code.
+            Option_Input_I->select();
+            Intensityval->setText(QStringLiteral("INP"));
+            for (TextBox* box : {I2, I10, I50, I100})
+                box->setText(QStringLiteral("0.0"));
+            Tc->setText(QStringLiteral("5.0"));
+            frmTc->hide();
+            for (TextBox* box : {section_area, section_CA, accumulated_area, accumulated_CA})
+                box->setText(QStringLiteral("0.0"));
+        } else {
+            Intensityval->setText(QStringLiteral("CIN"));
+            Option_Compute_I->select(); // its handler finds "CIN" and changes nothing
+            section_area->setText(QStringLiteral("0.0"));
+            section_CA->setText(QStringLiteral("0.0"));
+            accumulated_area->setText(app.PrevAccArea);
+            accumulated_CA->setText(app.PrevAccCA);
+            Tc->setText(QStringLiteral("5.0"));
+            frmTc->setEnabled(true);
+        }
+        return;
+    }
+    if (isFirstSection())
+        return; // the typed discharges keep their values until edited
+    const QString* previous[] = {&app.PrevAccQ2, &app.PrevAccQ10, &app.PrevAccQ50, &app.PrevAccQ100};
+    TextBox* ends[] = {AccQ2, AccQ10, AccQ50, AccQ100};
+    for (int s = 0; s < 4; ++s) {
+        (*rows[s])[1]->setText(QStringLiteral("0.00"));
+        (*rows[s])[0]->setText(*previous[s]);
+        (*rows[s])[0]->setText(num::formatText((*rows[s])[0]->text(), app.NumberFormat));
+        ends[s]->setText((*rows[s])[0]->text());
+    }
+}

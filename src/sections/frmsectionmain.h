@@ -336,6 +336,8 @@ private:
     // -- discharge options and flow-data page --
 
     // -- discharges, Tc, intensities, rational method --
+    void OwnDischarge_LostFocus(int storm); // discharge_inputs.cpp; storm 0..3: 2, 10, 50, 100 years
+    void Tc_LostFocus();                    // tc_intensity.cpp
 
     // -- area frame and its dialogs --
 
