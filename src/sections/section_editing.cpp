@@ -164,7 +164,8 @@ void frmsectionmain::BeginEditSection()
         PrevSectionNumber = flexgrid2->textMatrix(flexgrid2->row() - 1, 0);
         GetPreviousSection();
     }
-    if (FirstSectionDischargeOption == QLatin1String("INP")) {
+    // An empty option counts as typed discharges, as the flow-data page shows it.
+    if (FirstSectionDischargeOption.isEmpty() || FirstSectionDischargeOption == QLatin1String("INP")) {
         option_input_discharge->select();
         dischargeval->setText(QStringLiteral("INP"));
     } else {

@@ -9,6 +9,7 @@
 #include "platform/option_button.h"
 #include "platform/text_box.h"
 #include "platform/user_dialogs.h"
+#include "sections/frmTcRM.h"
 #include "sections/frmsectionmain.h"
 #include "sections/rational_method.h"
 #include "sections/storm_intensity.h"
@@ -85,8 +86,8 @@ void frmsectionmain::Option_Compute_I_Click()
 
 void frmsectionmain::cmdTc_Click()
 {
-    // opens the Tc dialog
-    // Also after CANCEL: the dialog may have changed the Tc.
+    modal::show(new frmTcRM(this));
+    // However the dialog closed, the intensities and discharges follow the Tc.
     ComputeSectionIntensities();
     Cmddischarge_Click();
 }

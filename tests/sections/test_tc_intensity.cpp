@@ -6,6 +6,7 @@
 #include "platform/flex_grid.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"
+#include "sections/frmTcRM.h"
 #include "sections/frmsectionmain.h"
 #include "sections/storm_rows.h"
 #include "support/section_fixture.h"
@@ -350,9 +351,12 @@ void TestTcIntensity::computeTcRecomputesAndComputesTheDischarge()
     editOnFlowPage({section(1, {{"INTENSITYVAL", "CIN"}, {"I2", "1"}, {"TC", "5.0"}, {"ACC_AREA", area},
                                 {"ACC_CA", "1.000"}, {"ACCQ2", "9.99"}})},
                    1, [&](frmsectionmain* s) {
-                       // The dialog (closed by CANCEL) left this Tc.
                        s->Tc->setText("15.5");
+                       // CANCEL leaves the section's Tc; the intensities and the
+                       // discharge are computed all the same.
+                       test::expectModal("frmTcRM", [](QDialog* d) { static_cast<frmTcRM*>(d)->cmdcancelTc_Click(); });
                        QTest::mouseClick(s->cmdTc, Qt::LeftButton);
+                       QCOMPARE(s->Tc->text(), QStringLiteral("15.5"));
                        QCOMPARE(s->I2->text(), QStringLiteral("4.5"));
                        QCOMPARE(env->dialogs().texts(), messages);
                        QCOMPARE(s->AccQ2->text(), accQ2);
