@@ -332,6 +332,30 @@ private:
 
     // Private state and helpers of the pages, each in its own block.
     // -- shape, stations, geometry, ground points --
+    // A check refused what it examined: its message is shown, the focus goes
+    // back to the box to correct (a disabled box keeps it where it is).
+    void refuseInput(TextBox* boxToCorrect);
+    // Stations and length (section_stations.cpp)
+    void from_sectionL_LostFocus();
+    void checkStationRemainder(TextBox* remainder); // LostFocus of both remainders
+    void to_sectionL_GotFocus();
+    void to_sectionL_LostFocus();
+    void section_length_GotFocus();
+    void section_length_LostFocus();
+    // Regular geometry (section_geometry.cpp)
+    void BW_RTTR_LostFocus();
+    void ssL_RTTR_LostFocus();
+    void ssR_RTTR_LostFocus();
+    void El_In_RTTR_GotFocus();
+    void El_In_RTTR_LostFocus();
+    void El_Out_RTTR_GotFocus();
+    void El_Out_RTTR_LostFocus();
+    void Height_RTTR_GotFocus();
+    void Height_RTTR_LostFocus();
+    void Freeboard_RTTR_LostFocus();
+    void refuseElevationOrder();
+    // Ground points (irregular_points.cpp)
+    void GRDist_LostFocus(int index);
 
     // -- discharge options and flow-data page --
 

@@ -11,11 +11,53 @@
 #include "sections/frmsectionmain.h"
 
 #include <QPushButton>
+#include <vector>
 
 void frmsectionmain::connectIrregularHandlers()
 {
     connect(cmdClear_IRR_Sectiondata, &QPushButton::clicked, this, &frmsectionmain::cmdClear_IRR_Sectiondata_Click);
-    // Placeholder: the boxes' handlers come with the ground-point page.
+
+    // No box takes a minus sign or a comma: ground points are zero or
+    // positive, and the points travel joined by commas.
+    std::vector<TextBox*> boxes(GRDist.begin(), GRDist.end());
+    boxes.insert(boxes.end(), GRElev.begin(), GRElev.end());
+    boxes.insert(boxes.end(), {Slope_Irr, height_IRR, freeboard_IRR});
+    for (TextBox* box : boxes) {
+        box->keyPress = [box](int& k) { DecimalKeyPress(box, k); };
+        fields::on(box).gotFocus = [box] { SelectAllText(box); };
+    }
+
+    for (int i = 0; i < 8; ++i)
+        fields::on(GRDist[static_cast<size_t>(i)]).lostFocus = [this, i] { GRDist_LostFocus(i); };
+    for (TextBox* box : GRElev)
+        fields::on(box).lostFocus = [box] { box->setText(num::formatText(box->text(), app.NumberFormat)); };
+    // Four decimals, like the regular bed slope: with three, 0.0015 would show
+    // as 0.002 and 0.0004 as 0.
+    fields::on(Slope_Irr).lostFocus = [this] {
+        Slope_Irr->setText(num::formatText(Slope_Irr->text(), QStringLiteral("0.0000")));
+    };
+    for (TextBox* box : {height_IRR, freeboard_IRR})
+        fields::on(box).lostFocus = [box] { box->setText(num::formatText(box->text(), app.NumberFormat)); };
+}
+
+void frmsectionmain::GRDist_LostFocus(int index)
+{
+    // An empty box, here or before, is no number: the handler ends there,
+    // without the test and without formatting.
+    trapError(
+        [&] {
+            TextBox* box = GRDist[static_cast<size_t>(index)];
+            if (index > 0) {
+                const double here = num::toNumber(box->text());
+                const double before = num::toNumber(GRDist[static_cast<size_t>(index - 1)]->text());
+                // A warning only: the value stays and the focus goes on.
+                if (here <= before)
+                    ui::msgBox(QStringLiteral("Distances should increase!  Please revise data."), ui::Buttons::Ok,
+                               ui::Icon::Exclamation);
+            }
+            box->setText(num::formatText(box->text(), app.NumberFormat));
+        },
+        [](const RunTimeError&) {});
 }
 
 void frmsectionmain::PackIrregularPoints()

@@ -12,6 +12,7 @@
 #include "sections/frmsectionmain.h"
 
 #include <QGroupBox>
+#include <initializer_list>
 
 namespace {
 
@@ -35,6 +36,18 @@ void setOpen(TextBox* box, bool open)
     box->setButtonFace(!open);
 }
 
+// The four options are one stop in the tab order: tabbing into the group
+// lands on the selected shape (so the triangle's length check runs when the
+// user tabs in with "Triangular" selected); the arrow keys move within it.
+void makeSelectedOptionTheTabStop(std::initializer_list<OptionButton*> group)
+{
+    bool anySelected = false;
+    for (OptionButton* option : group)
+        anySelected = anySelected || option->isChecked();
+    for (OptionButton* option : group)
+        option->setFocusPolicy(option->isChecked() || !anySelected ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 } // namespace
 
 void frmsectionmain::connectShapeHandlers()
@@ -44,6 +57,10 @@ void frmsectionmain::connectShapeHandlers()
     OptionTR->onClick = [this] { OptionTR_Click(); };
     OptionIRR->onClick = [this] { OptionIRR_Click(); };
     fields::on(OptionT).gotFocus = [this] { OptionT_GotFocus(); };
+    for (OptionButton* option : {OptionR, OptionT, OptionTR, OptionIRR})
+        connect(option, &QAbstractButton::toggled, this,
+                [this] { makeSelectedOptionTheTabStop({OptionR, OptionT, OptionTR, OptionIRR}); });
+    makeSelectedOptionTheTabStop({OptionR, OptionT, OptionTR, OptionIRR});
 }
 
 void frmsectionmain::InitTab(qint16 page)
@@ -152,8 +169,14 @@ void frmsectionmain::OptionT_GotFocus()
         const auto length = num::tryNumber(section_length->text());
         if (!length || *length <= 0) {
             ui::msgBox(QStringLiteral("Please enter a valid section length!"), ui::Buttons::Ok, ui::Icon::Exclamation);
-            inputRefused = true;
-            fields::setFocusTo(section_length);
+            refuseInput(section_length);
         }
     });
+}
+
+void frmsectionmain::refuseInput(TextBox* boxToCorrect)
+{
+    // Save stores nothing when its own focus move ran into such a check.
+    inputRefused = true;
+    fields::setFocusTo(boxToCorrect);
 }
