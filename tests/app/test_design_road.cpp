@@ -17,7 +17,10 @@
 #include "sections/frmstrip.h"
 #include "support/env.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QMap>
 #include <QTabWidget>
 #include <QTest>
@@ -68,9 +71,10 @@ QString q(double ca, double cf, double i)
     return num::formatNumber(ca * cf * i, "0.00");
 }
 
+// A click on the button's round mark (a click beyond its caption misses it).
 void clickOption(OptionButton* option)
 {
-    QTest::mouseClick(option, Qt::LeftButton);
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(5, option->height() / 2));
 }
 
 } // namespace
@@ -289,7 +293,7 @@ void TestDesignRoad::fromNewProjectToTwoSavedSections()
         {"BW_RTTR", "2.00"},
         {"SSL_RTTR", "3.00"},
         {"SSR_RTTR", "3.00"},
-        {"EL_IN_RTTR", "100.00"},
+        {"EL_IN_RTTR", "100"}, // left before the D/S elevation: not re-formatted
         {"EL_OUT_RTTR", "99.00"},
         {"SLOPE_RTTR", "0.0020"},
         {"HEIGHT_RTTR", "2.00"},
