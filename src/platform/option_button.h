@@ -1,7 +1,8 @@
 #pragma once
 // Option buttons as the windows' handlers expect them: the handler runs once
 // when the button becomes selected, by the user or by code, and never when it
-// already was (nor when it is cleared).
+// already was (nor when it is cleared). The buttons of one frame form a group
+// that Tab enters at its selected button.
 
 #include <QRadioButton>
 #include <functional>

@@ -12,7 +12,6 @@
 #include "sections/frmsectionmain.h"
 
 #include <QGroupBox>
-#include <initializer_list>
 
 namespace {
 
@@ -36,18 +35,6 @@ void setOpen(TextBox* box, bool open)
     box->setButtonFace(!open);
 }
 
-// The four options are one stop in the tab order: tabbing into the group
-// lands on the selected shape (so the triangle's length check runs when the
-// user tabs in with "Triangular" selected); the arrow keys move within it.
-void makeSelectedOptionTheTabStop(std::initializer_list<OptionButton*> group)
-{
-    bool anySelected = false;
-    for (OptionButton* option : group)
-        anySelected = anySelected || option->isChecked();
-    for (OptionButton* option : group)
-        option->setFocusPolicy(option->isChecked() || !anySelected ? Qt::StrongFocus : Qt::ClickFocus);
-}
-
 } // namespace
 
 void frmsectionmain::connectShapeHandlers()
@@ -57,10 +44,6 @@ void frmsectionmain::connectShapeHandlers()
     OptionTR->onClick = [this] { OptionTR_Click(); };
     OptionIRR->onClick = [this] { OptionIRR_Click(); };
     fields::on(OptionT).gotFocus = [this] { OptionT_GotFocus(); };
-    for (OptionButton* option : {OptionR, OptionT, OptionTR, OptionIRR})
-        connect(option, &QAbstractButton::toggled, this,
-                [this] { makeSelectedOptionTheTabStop({OptionR, OptionT, OptionTR, OptionIRR}); });
-    makeSelectedOptionTheTabStop({OptionR, OptionT, OptionTR, OptionIRR});
 }
 
 void frmsectionmain::InitTab(qint16 page)

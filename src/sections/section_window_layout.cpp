@@ -208,10 +208,7 @@ void frmsectionmain::buildWindow()
     OptionT = new OptionButton(QStringLiteral("Triangular"), frmsectionshape, QStringLiteral("OptionT"));
     OptionTR = new OptionButton(QStringLiteral("Trapezoidal"), frmsectionshape, QStringLiteral("OptionTR"));
     OptionIRR = new OptionButton(QStringLiteral("Irregular"), frmsectionshape, QStringLiteral("OptionIRR"));
-    {
-        const QSignalBlocker block(OptionR);
-        OptionR->setChecked(true);
-    }
+    OptionR->setChecked(true); // its handler is connected later
     auto* shapeLayout = new QVBoxLayout(frmsectionshape);
     for (OptionButton* o : {OptionR, OptionT, OptionTR, OptionIRR})
         shapeLayout->addWidget(o);
@@ -364,10 +361,7 @@ void frmsectionmain::buildWindow()
     OptionAreaMethod = new OptionButton(QStringLiteral("Area Method"), frmarea, QStringLiteral("OptionAreaMethod"));
     optionStripMethod =
         new OptionButton(QStringLiteral("Width Of Strip Method"), frmarea, QStringLiteral("optionStripMethod"));
-    {
-        const QSignalBlocker block(OptionAreaMethod);
-        OptionAreaMethod->setChecked(true);
-    }
+    OptionAreaMethod->setChecked(true); // its handler is connected later
     areaval = makeBox(frmarea, QStringLiteral("areaval"), 0, QStringLiteral("AREAMETHOD"));
     cmdinputArea = new QPushButton(QStringLiteral("COMPUTE"), frmarea);
     cmdinputArea->setObjectName(QStringLiteral("cmdinputArea"));

@@ -55,6 +55,7 @@ private slots:
     void windowSwitchesAreNoFocusChange();
     void sendingTheFocusBackRaisesNothingOnTheTarget();
     void optionButtonRunsOncePerSelection();
+    void tabEntersAnOptionGroupAtItsSelectedButton();
     void enabledMenuShortcutWinsOverBoxKeys();
     void gridRowsAndKeyboardMoves();
 
@@ -137,6 +138,30 @@ void TestFieldBehaviour::optionButtonRunsOncePerSelection()
     two->clear(); // clearing runs nothing
     QVERIFY(!two->isChecked());
     QCOMPARE(ones + twos, 2);
+}
+
+void TestFieldBehaviour::tabEntersAnOptionGroupAtItsSelectedButton()
+{
+    QDialog window;
+    auto* before = new TextBox(&window, "before");
+    auto* frame = new QWidget(&window);
+    auto* one = new OptionButton("One", frame, "one");
+    auto* two = new OptionButton("Two", frame, "two");
+    auto* after = new TextBox(&window, "after");
+    auto* inner = new QVBoxLayout(frame);
+    inner->addWidget(one);
+    inner->addWidget(two);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(before);
+    layout->addWidget(frame);
+    layout->addWidget(after);
+    two->select();
+    test::activate(&window);
+    test::focus(before);
+    test::tab();
+    QCOMPARE(QApplication::focusWidget(), two);
+    test::tab();
+    QCOMPARE(QApplication::focusWidget(), after);
 }
 
 void TestFieldBehaviour::enabledMenuShortcutWinsOverBoxKeys()
