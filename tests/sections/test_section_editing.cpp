@@ -46,7 +46,10 @@ int sectionRows()
     return rs.field("N").toInt();
 }
 
-// Three sections of a ditch from 0 to 15+00.00, as an engineer saved them.
+// A ditch long enough for every station the tests type.
+const test::DitchStations kDitch{"0", "00.00", "50", "00.00"};
+
+// Three sections from 0 to 15+00.00, as an engineer saved them.
 void threeSections(test::DitchFixture& fx)
 {
     fx.addSection(sectionRow("S1", 0, 500,
@@ -97,7 +100,7 @@ private:
 
 void TestSectionEditing::addStartsANewSectionAfterTheLast()
 {
-    test::DitchFixture fx(*env);
+    test::DitchFixture fx(*env, "ENGLISH", kDitch);
     threeSections(fx);
     app.SectionGridRow = 1; // the first row shown: Add still follows the last
     fx.designSections({[&](QDialog* w) {
@@ -167,7 +170,7 @@ void TestSectionEditing::numberBoxChecks()
     QFETCH(QString, after);
     QFETCH(bool, refused);
     QFETCH(QString, first);
-    test::DitchFixture fx(*env);
+    test::DitchFixture fx(*env, "ENGLISH", kDitch);
     if (withSections)
         threeSections(fx);
     app.ProjectConn->execute("INSERT INTO DITCH_SECTION (DITCH_NUMBER, SECTION_NUMBER) VALUES ('D2', 'X7')");
@@ -273,7 +276,7 @@ void TestSectionEditing::editLoadsTheSectionAbove_data()
     QTest::addColumn<QString>("firstOption");
     QTest::addColumn<QString>("intensity"); // of the edited section
     QTest::addColumn<QString>("previous");
-    QTest::addColumn<bool>("intensityFrame");
+    QTest::addColumn<bool>("intensityFrame"); // frames checked in a rational-method ditch
     QTest::addColumn<bool>("tcFrame");
     QTest::newRow("first section: nothing above") << 1 << "INP" << "INP" << "" << true << true;
     QTest::newRow("middle section, typed discharges") << 2 << "INP" << "INP" << "R1" << true << true;
@@ -290,7 +293,7 @@ void TestSectionEditing::editLoadsTheSectionAbove()
     QFETCH(QString, previous);
     QFETCH(bool, intensityFrame);
     QFETCH(bool, tcFrame);
-    test::DitchFixture fx(*env);
+    test::DitchFixture fx(*env, "ENGLISH", kDitch);
     // The later sections were stored with the other option: the first binds.
     const QString other = firstOption == "INP" ? "CRM" : "INP";
     for (int i = 1; i <= 3; ++i)
@@ -336,7 +339,7 @@ void TestSectionEditing::editLoadsTheSectionAbove()
 
 void TestSectionEditing::commandsWithoutSections()
 {
-    test::DitchFixture fx(*env);
+    test::DitchFixture fx(*env, "ENGLISH", kDitch);
     fx.showSections([&](QDialog* w) {
         auto* s = sections(w);
         test::type(s->section_number, "1");
@@ -364,7 +367,7 @@ void TestSectionEditing::saveWithoutANumber()
 {
     // The focus is still in the empty box: its own message comes first, then
     // Save's request without an icon.
-    test::DitchFixture fx(*env);
+    test::DitchFixture fx(*env, "ENGLISH", kDitch);
     fx.showSections([&](QDialog* w) {
         auto* s = sections(w);
         s->mnuSave_Click();
@@ -419,7 +422,7 @@ void TestSectionEditing::saveRefusesInput()
     QFETCH(QStringList, messages);
     QFETCH(int, icon);
     QFETCH(int, page);
-    test::DitchFixture fx(*env);
+    test::DitchFixture fx(*env, "ENGLISH", kDitch);
     fx.addSection(sectionRow("1", 0, 500, pairs(stored)));
     const bool saves = messages == QStringList{"Record Saved"};
     QList<test::Script> showings{[&](QDialog* w) {
@@ -471,10 +474,8 @@ void TestSectionEditing::saveStoresANewSection()
     QFETCH(QStringList, expected);
     QFETCH(int, row);
     test::DitchFixture fx(*env, units, {"12", "50.00", "30", "00.00"});
-    if (!first) {
+    if (!first)
         threeSections(fx);
-        app.ProjectConn->execute("UPDATE DITCH_SECTION SET FROM_SECTIONL = '13' WHERE SECTION_NUMBER = 'S1'");
-    }
     fx.designSections({[&](QDialog* w) {
                            auto* s = sections(w);
                            if (!first)
@@ -519,9 +520,10 @@ void TestSectionEditing::saveRemindsOfLaterSections()
     QFETCH(int, count);
     QFETCH(int, row);
     QFETCH(QStringList, messages);
-    test::DitchFixture fx(*env);
+    test::DitchFixture fx(*env, "ENGLISH", kDitch);
     for (int i = 1; i <= count; ++i)
-        fx.addSection(sectionRow(QString::number(i), (i - 1) * 100, i * 100, {{"ACCQ2", "1.5"}, {"ACCQ10", "2.5"}}));
+        fx.addSection(sectionRow(QString::number(i), (i - 1) * 100, i * 100,
+                                 {{"ACCQ2", "1.5"}, {"ACCQ10", "2.5"}, {"EL_IN_RTTR", "90.00"}}));
     fx.designSections({[&](QDialog* w) {
                            auto* s = sections(w);
                            test::clickRow(s->flexgrid2, row);
@@ -553,7 +555,7 @@ void TestSectionEditing::saveRefusedByTheDatabaseKeepsTheEntries_data()
 void TestSectionEditing::saveRefusedByTheDatabaseKeepsTheEntries()
 {
     QFETCH(QString, mode);
-    test::DitchFixture fx(*env);
+    test::DitchFixture fx(*env, "ENGLISH", kDitch);
     threeSections(fx);
     const QString refusal = "the disk is full";
     fx.designSections({[&](QDialog* w) {
@@ -602,7 +604,7 @@ void TestSectionEditing::theDatabaseKeepsSectionNumbersUnique()
 {
     // A number taken after the box checked it (by another program on the same
     // file): the unique key refuses the row and the entries stay for a retry.
-    test::DitchFixture fx(*env);
+    test::DitchFixture fx(*env, "ENGLISH", kDitch);
     threeSections(fx);
     fx.designSections({[&](QDialog* w) {
                            auto* s = sections(w);
@@ -648,7 +650,7 @@ void TestSectionEditing::saveStopsWhenItsFocusMoveRefused()
     QFETCH(QString, refusal);
     QFETCH(QStringList, messages);
     QFETCH(bool, stored);
-    test::DitchFixture fx(*env);
+    test::DitchFixture fx(*env, "ENGLISH", kDitch);
     threeSections(fx);
     QList<test::Script> showings{[&](QDialog* w) {
         auto* s = sections(w);
@@ -718,7 +720,7 @@ void TestSectionEditing::deleteTheLastSection()
     QFETCH(QString, answer);
     QFETCH(QStringList, messages);
     QFETCH(int, reloadedRow);
-    test::DitchFixture fx(*env);
+    test::DitchFixture fx(*env, "ENGLISH", kDitch);
     for (int i = 1; i <= count; ++i)
         fx.addSection(sectionRow(QStringLiteral("S%1").arg(i), (i - 1) * 100, i * 100));
     const QString number = QStringLiteral("S%1").arg(row);
@@ -770,7 +772,7 @@ void TestSectionEditing::deleteTheLastSection()
 
 void TestSectionEditing::deleteRefusedByTheDatabase()
 {
-    test::DitchFixture fx(*env);
+    test::DitchFixture fx(*env, "ENGLISH", kDitch);
     fx.addSection(sectionRow("S1", 0, 100));
     fx.addSection(sectionRow("S2", 100, 200));
     app.ProjectConn->execute(

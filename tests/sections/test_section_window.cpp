@@ -569,7 +569,7 @@ void TestSectionWindow::leavingAndRefreshing()
         // Entries that leaving discards.
         TextBox* entry = mode == "ADD" ? s->section_number : s->to_sectionL;
         if (mode != "VIEW")
-            test::type(entry, "77");
+            test::type(entry, "8");
         if (!answer.isEmpty())
             env->dialogs().answer(answer == "Yes" ? ui::Answer::Yes : ui::Answer::No);
         run(s);
@@ -578,7 +578,7 @@ void TestSectionWindow::leavingAndRefreshing()
             return;
         QVERIFY(s->isVisible());
         QCOMPARE(s->screenmode->text(), mode);
-        QCOMPARE(entry->text(), QStringLiteral("77"));
+        QCOMPARE(entry->text(), QStringLiteral("8"));
         env->dialogs().answer(ui::Answer::Yes);
         s->mnuExit_Click();
     };
@@ -604,7 +604,7 @@ void TestSectionWindow::leavingAndRefreshing()
     fx.designSections(showings);
     QVERIFY(app.SectionFormDone);
     // Nothing of the discarded entries was stored.
-    QCOMPARE(fx.stored("77", "SECTION_NUMBER"), QStringLiteral("<no row>"));
+    QCOMPARE(fx.stored("8", "SECTION_NUMBER"), QStringLiteral("<no row>"));
     if (withSections)
         QCOMPARE(fx.stored("1", "TO_SECTIONL"), QStringLiteral("1"));
     QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
