@@ -127,6 +127,10 @@ void frmsectionmain::mnuCopy_Click()
 {
     if (screenmode->text() != QLatin1String("ADD") || section_number->text() == app.FirstSectionNumber)
         return;
+    // The first section of a ditch has nothing to copy from, also while its
+    // number is typed but the box not left yet (the tool bar takes no focus).
+    if (sectionCount() == 0)
+        return;
     if (PrevShapeCode == QLatin1String("IRR")) {
         ui::msgBox(QStringLiteral("Copy feature is not available for Irregular Section Shape!"), ui::Buttons::Ok,
                    ui::Icon::Information);

@@ -444,11 +444,12 @@ void frmsectionmain::buildWindow()
     to_section = makeBox(Frame2, QStringLiteral("to_section"), 15);
     Frame2->setEnabled(false);
     Frame2->hide();
-    // The option codes are hidden boxes of the record.
-    for (TextBox* code : {SSoptionval, dischargeval, areaval, Intensityval}) {
+    // The option codes are hidden boxes of the record; the area method's box
+    // is hidden only.
+    for (TextBox* code : {SSoptionval, dischargeval, Intensityval})
         code->setEnabled(false);
+    for (TextBox* code : {SSoptionval, dischargeval, areaval, Intensityval})
         code->hide();
-    }
 
     StatusBar = new PanelStatusBar(this, QStringLiteral("StatusBar"), 3);
 
