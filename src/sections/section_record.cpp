@@ -63,7 +63,9 @@ void frmsectionmain::connectRecordHandlers()
         {Slope_RTTR, "SLOPE_RTTR", ""},
         {Height_RTTR, "HEIGHT_RTTR", "0.00"},
         {Freeboard_RTTR, "FREEBOARD_RTTR", "0.00"},
-        {Slope_Irr, "SLOPE_IRR", "0.000"},
+        // Four decimals, like the regular bed slope: three would turn a slope
+        // of 0.0004 into 0.
+        {Slope_Irr, "SLOPE_IRR", "0.0000"},
         {height_IRR, "HEIGHT_IRR", "0.00"},
         {freeboard_IRR, "FREEBOARD_IRR", "0.00"},
         {dischargeval, "DISCHARGEVAL", ""},

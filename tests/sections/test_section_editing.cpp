@@ -430,7 +430,9 @@ void TestSectionEditing::saveRefusesInput()
         s->mnuEdit_Click();
         for (auto [box, text] : pairs(entries).asKeyValueRange())
             s->findChild<TextBox*>(box)->setText(text);
-        test::focus(s->BW_RTTR);
+        // Save's focus move goes from the TO remainder into the length box,
+        // whose check of the TO station runs first.
+        test::focus(s->to_sectionR);
         s->mnuSave_Click();
         QCOMPARE(env->dialogs().texts(), messages);
         QCOMPARE(int(env->dialogs().last().icon), icon);
@@ -538,7 +540,8 @@ void TestSectionEditing::saveRemindsOfLaterSections()
                        }});
     QCOMPARE(env->dialogs().texts(), messages);
     QCOMPARE(env->dialogs().last().icon, ui::Icon::Information);
-    QCOMPARE(fx.stored(QString::number(row), "EL_OUT_RTTR"), QStringLiteral("88.5"));
+    // Left by Save's focus move below the U/S elevation: formatted with the slope.
+    QCOMPARE(fx.stored(QString::number(row), "EL_OUT_RTTR"), QStringLiteral("88.50"));
     // The sections after it are not recomputed: their stored texts stay.
     for (int i = row + 1; i <= count; ++i)
         QCOMPARE(fx.stored(QString::number(i), "ACCQ2"), QStringLiteral("1.5"));

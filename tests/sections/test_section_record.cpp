@@ -245,7 +245,7 @@ void TestSectionRecord::displayFormats_data()
     QTest::newRow("ACCQ100 in 0.00") << "ACCQ100" << "AccQ100" << "12" << "12.00";
     QTest::newRow("TC with two decimals shows three") << "TC" << "Tc" << "12.25" << "12.250";
     QTest::newRow("SLOPE_RTTR exactly as stored") << "SLOPE_RTTR" << "Slope_RTTR" << "0.00125" << "0.00125";
-    QTest::newRow("SLOPE_IRR in 0.000") << "SLOPE_IRR" << "Slope_Irr" << "0.0125" << "0.013";
+    QTest::newRow("SLOPE_IRR in 0.0000, a small slope kept") << "SLOPE_IRR" << "Slope_Irr" << "0.0004" << "0.0004";
     QTest::newRow("BW_RTTR in 0.00") << "BW_RTTR" << "BW_RTTR" << "4" << "4.00";
     QTest::newRow("FREEBOARD_IRR in 0.00") << "FREEBOARD_IRR" << "freeboard_IRR" << "0.5" << "0.50";
     QTest::newRow("SECTION_AREA as stored") << "SECTION_AREA" << "section_area" << "1.25" << "1.25";
