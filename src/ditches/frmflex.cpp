@@ -319,6 +319,9 @@ void frmflex::FlexInitialSettings()
 
 void frmflex::SetScreenMode(const QString& mode)
 {
+    // Disabling the frame that holds the focus moves it on by itself; no box is
+    // left by the user, so none of their checks run.
+    const fields::QuietFocus quiet;
     Ditch_Details_Frame->setEnabled(false);
     const bool view = mode == QLatin1String("View");
     const bool edit = mode == QLatin1String("Add") || mode == QLatin1String("Edit");

@@ -30,7 +30,23 @@ int& transitionDepth()
     return depth;
 }
 
+int& quietDepth()
+{
+    static int depth = 0;
+    return depth;
+}
+
 } // namespace
+
+QuietFocus::QuietFocus()
+{
+    ++quietDepth();
+}
+
+QuietFocus::~QuietFocus()
+{
+    --quietDepth();
+}
 
 FieldHandlers::FieldHandlers(QWidget* field) : QObject(field), field_(field)
 {
@@ -46,6 +62,14 @@ bool FieldHandlers::eventFilter(QObject* watched, QEvent* event)
     if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
         && !field_->window()->isVisible())
         return false;
+    if (quietDepth() > 0) {
+        // The focus follows the window, silently.
+        if (event->type() == QEvent::FocusIn)
+            logicalFocus() = field_;
+        else if (event->type() == QEvent::FocusOut && logicalFocus() == field_)
+            logicalFocus() = nullptr;
+        return false;
+    }
     if (event->type() == QEvent::FocusIn) {
         auto* fe = static_cast<QFocusEvent*>(event);
         // Back in the field it never left, or a window switch in the middle of

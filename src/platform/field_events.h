@@ -40,6 +40,17 @@ FieldHandlers& on(QWidget* field);
 // The field that got the last got-focus event and has not lost it since.
 QWidget* fieldWithFocus();
 
+// While one of these lives, focus changes raise no field events: a window that
+// disables the frame holding the focused box moves the focus by itself, and
+// that move is no user leaving the box (its checks must not run on it).
+class QuietFocus {
+public:
+    QuietFocus();
+    ~QuietFocus();
+    QuietFocus(const QuietFocus&) = delete;
+    QuietFocus& operator=(const QuietFocus&) = delete;
+};
+
 // Moves the focus to the next field in tab order at once, as a Tab keystroke
 // that is handled before the caller goes on.
 void moveFocusOn();

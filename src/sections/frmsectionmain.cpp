@@ -27,24 +27,6 @@ namespace {
 
 frmsectionmain* g_loaded = nullptr;
 
-// Disabling a frame that holds the focus makes the toolkit move the focus on,
-// which the box would take for being left: its checks would run on a value
-// the user never left (after "Exit without Saving?" a cancelled new number
-// would be reported as existing). The focus is parked on a button that stays
-// enabled, as a window switch takes it, so no box sees a lost focus.
-void parkFocusOutside(std::initializer_list<QWidget*> frames, QWidget* parking)
-{
-    QWidget* focused = QApplication::focusWidget();
-    if (!focused)
-        return;
-    for (QWidget* frame : frames) {
-        if (frame->isAncestorOf(focused)) {
-            parking->setFocus(Qt::ActiveWindowFocusReason);
-            return;
-        }
-    }
-}
-
 } // namespace
 
 const QString frmsectionmain::kMetricFreeboard = QStringLiteral("0.150");
@@ -219,8 +201,9 @@ void frmsectionmain::SetScreenMode(const QString& mode)
         const bool edit = mode == QLatin1String("Edit");
         if (!view && !add && !edit)
             return;
-        if (view)
-            parkFocusOutside({Section_Details_Frame, Flow_Data_Frame}, cmdflexrefresh);
+        // Disabling the frames that hold the focus moves it on by itself; no box
+        // is left by the user, so none of their checks run.
+        const fields::QuietFocus quiet;
         mnuAdd->setEnabled(view);
         mnuCopy->setEnabled(add);
         mnuEdit->setEnabled(view);

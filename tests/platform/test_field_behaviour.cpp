@@ -54,6 +54,7 @@ private slots:
     void windowSwitchesAreNoFocusChange_data();
     void windowSwitchesAreNoFocusChange();
     void sendingTheFocusBackRaisesNothingOnTheTarget();
+    void disablingTheFrameOfTheFocusRaisesNothing();
     void optionButtonRunsOncePerSelection();
     void tabEntersAnOptionGroupAtItsSelectedButton();
     void enabledMenuShortcutWinsOverBoxKeys();
@@ -113,6 +114,37 @@ void TestFieldBehaviour::sendingTheFocusBackRaisesNothingOnTheTarget()
     test::tab();
     QCOMPARE(f.events, (QStringList{"lost a", "got a"}));
     QCOMPARE(QApplication::focusWidget(), f.a);
+}
+
+void TestFieldBehaviour::disablingTheFrameOfTheFocusRaisesNothing()
+{
+    // A window that closes its frames for a mode moves the focus itself.
+    QDialog window;
+    auto* frame = new QWidget(&window);
+    auto* inFrame = new TextBox(frame, "inFrame");
+    auto* outside = new TextBox(&window, "outside");
+    (new QVBoxLayout(frame))->addWidget(inFrame);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(frame);
+    layout->addWidget(outside);
+    QStringList events;
+    for (TextBox* box : {inFrame, outside}) {
+        fields::on(box).gotFocus = [&events, box] { events << "got " + box->objectName(); };
+        fields::on(box).lostFocus = [&events, box] { events << "lost " + box->objectName(); };
+    }
+    test::activate(&window);
+    test::focus(inFrame);
+    events.clear();
+    {
+        const fields::QuietFocus quiet;
+        frame->setEnabled(false);
+    }
+    QVERIFY2(events.isEmpty(), qPrintable(events.join(", ")));
+    // Afterwards the fields raise their events as before.
+    test::focus(outside);
+    frame->setEnabled(true);
+    test::focus(inFrame);
+    QCOMPARE(events, (QStringList{"got outside", "lost outside", "got inFrame"}));
 }
 
 void TestFieldBehaviour::optionButtonRunsOncePerSelection()
