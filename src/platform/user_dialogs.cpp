@@ -62,8 +62,7 @@ public:
             box.setDefaultButton(QMessageBox::Ok);
             break;
         }
-        const int result = box.exec();
-        switch (result) {
+        switch (box.exec()) {
         case QMessageBox::Yes:
             return Answer::Yes;
         case QMessageBox::No:
@@ -71,9 +70,7 @@ public:
         case QMessageBox::Cancel:
             return Answer::Cancel;
         default:
-            // Escape on a Yes/No box answers No, as the close box does.
-            return r.buttons == Buttons::YesNo ? (result == QMessageBox::Ok ? Answer::Yes : Answer::No)
-                                               : Answer::Ok;
+            return Answer::Ok;
         }
     }
 
