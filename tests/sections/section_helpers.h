@@ -5,6 +5,7 @@
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "sections/frmsectionmain.h"
+#include "support/env.h"
 
 #include <QDialog>
 #include <QMap>
@@ -50,8 +51,7 @@ inline frmsectionmain* sections(QDialog* w)
 // A mouse click on a record row of the grid (rows from 1).
 inline void clickRow(FlexGrid* grid, int row)
 {
-    const QRect cell = grid->visualRect(grid->model()->index(row - 1, 1));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    clickCell(grid, row, 1);
 }
 
 // The section numbers of the grid, top to bottom.

@@ -2,6 +2,7 @@
 // Counties of the tests' own in the storm data of the test's program folder.
 
 #include "platform/database.h"
+#include "support/env.h"
 
 #include <QDir>
 #include <QMap>
@@ -26,14 +27,9 @@ inline void addStormCounty(const QString& programFolder, const QString& county, 
             values << columns.value(column, QString::number(value));
         }
     }
-    QStringList marks;
-    for (int i = 0; i < names.size(); ++i)
-        marks << QStringLiteral("?");
     db::Connection conn;
     conn.open(QDir(programFolder).filePath(QStringLiteral("VXRMSTORM.rdb")));
-    conn.execute(QStringLiteral("INSERT INTO STORMDATA (%1) VALUES (%2)")
-                     .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                 values);
+    insertRow(conn, QStringLiteral("STORMDATA"), names, values);
     conn.close();
 }
 

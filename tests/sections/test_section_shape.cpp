@@ -11,6 +11,7 @@
 #include <QTest>
 #include <memory>
 
+using test::clickOption;
 using test::message;
 using test::messageLog;
 
@@ -65,12 +66,6 @@ QStringList textsOf(frmsectionmain* s, const QStringList& entries)
     return out;
 }
 
-// A click on the button's circle, as the user clicks an option.
-void click(OptionButton* o)
-{
-    QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(5, o->height() / 2));
-}
-
 bool greyed(const TextBox* b)
 {
     return b->palette().color(QPalette::Base) == QApplication::palette().color(QPalette::Button);
@@ -96,7 +91,7 @@ void TestSectionShape::clickingTheSelectedShapeChangesNothing()
         s->section_length->setText("100.00");
         fill(s, kFilled);
         const QString code = s->SSoptionval->text();
-        click(option(s, name));
+        clickOption(option(s, name));
         QVERIFY(option(s, name)->isChecked());
         QCOMPARE(s->SSoptionval->text(), code);
         QCOMPARE(textsOf(s, kFilled), kFilled);
@@ -167,7 +162,7 @@ void TestSectionShape::shapeChanges()
         option(s, from)->select();
         s->section_length->setText("100.00");
         fill(s, kFilled);
-        click(option(s, to));
+        clickOption(option(s, to));
         QCOMPARE(textsOf(s, texts), texts);
         for (const QString& name : open) {
             QVERIFY2(test::box(s, name)->isEnabled(), qPrintable(name));
@@ -231,7 +226,7 @@ void TestSectionShape::lengthCheckNeverBlocksTheChoice()
     test::addingFirstSection(*env, fx, [&](frmsectionmain* s) {
         s->OptionR->select();
         s->section_length->clear();
-        click(s->OptionT);
+        clickOption(s->OptionT);
         QCOMPARE(messageLog(*env), QStringList{message("Please enter a valid section length!", "exclamation")});
         QVERIFY(s->OptionT->isChecked());
         QCOMPARE(s->SSoptionval->text(), QStringLiteral("TRI"));
@@ -298,7 +293,7 @@ void TestSectionShape::sectionOfEachShapeComesBack()
              test::enter(s->to_sectionL, "1");
              test::enter(s->to_sectionR, "50");
              test::tab(); // from the length into the shape group
-             click(option(s, shape));
+             clickOption(option(s, shape));
              for (const QString& t : typed)
                  test::enter(test::box(s, t.section('=', 0, 0)), t.section('=', 1));
              beforeSaving = textsOf(s, shown);

@@ -8,15 +8,26 @@
 
 namespace test {
 
+namespace {
+
+// Inserts the leading names and values, then those of `fields`.
+void insertFields(const QString& table, QStringList names, QStringList values, const QMap<QString, QString>& fields)
+{
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        names << it.key();
+        values << it.value();
+    }
+    insertRow(*app.ProjectConn, table, names, values);
+}
+
+} // namespace
+
 DitchFixture::DitchFixture(Env& env, const QString& units, DitchStations s, const QString& ditchNumber)
     : ditch(ditchNumber)
 {
     env.openProject(env.createProject(QStringLiteral("sections.kpf"), units));
-    app.ProjectConn->execute(
-        QStringLiteral("INSERT INTO DITCH (DITCH_NUMBER, ROADWAY, FROM_STATIONL, FROM_STATIONR, TO_STATIONL, "
-                       "TO_STATIONR, FROM_STATION, TO_STATION, PROJECT_ID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {ditch, QStringLiteral("Route 9"), s.fromL, s.fromR, s.toL, s.toR, s.fromL + "+" + s.fromR,
-         s.toL + "+" + s.toR, QStringLiteral("P-1")});
+    insertDitch(*app.ProjectConn, {ditch, QStringLiteral("Route 9"), s.fromL, s.fromR, s.toL, s.toR,
+                                   QStringLiteral("P-1")});
     reg = new frmflex(nullptr);
 }
 
@@ -27,32 +38,13 @@ DitchFixture::~DitchFixture()
 
 void DitchFixture::addSection(const QMap<QString, QString>& fields)
 {
-    QStringList names{QStringLiteral("DITCH_NUMBER")};
-    QStringList values{ditch};
-    QStringList marks{QStringLiteral("?")};
-    for (auto it = fields.begin(); it != fields.end(); ++it) {
-        names << it.key();
-        values << it.value();
-        marks << QStringLiteral("?");
-    }
-    app.ProjectConn->execute(QStringLiteral("INSERT INTO DITCH_SECTION (%1) VALUES (%2)")
-                                 .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                             values);
+    insertFields(QStringLiteral("DITCH_SECTION"), {QStringLiteral("DITCH_NUMBER")}, {ditch}, fields);
 }
 
 void DitchFixture::addLining(const QString& section, const QMap<QString, QString>& fields)
 {
-    QStringList names{QStringLiteral("DITCH_NUMBER"), QStringLiteral("SECTION_NUMBER")};
-    QStringList values{ditch, section};
-    QStringList marks{QStringLiteral("?"), QStringLiteral("?")};
-    for (auto it = fields.begin(); it != fields.end(); ++it) {
-        names << it.key();
-        values << it.value();
-        marks << QStringLiteral("?");
-    }
-    app.ProjectConn->execute(QStringLiteral("INSERT INTO SECTION_LINING (%1) VALUES (%2)")
-                                 .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                             values);
+    insertFields(QStringLiteral("SECTION_LINING"), {QStringLiteral("DITCH_NUMBER"), QStringLiteral("SECTION_NUMBER")},
+                 {ditch, section}, fields);
 }
 
 QString DitchFixture::stored(const QString& section, const QString& field) const
