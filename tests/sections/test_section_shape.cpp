@@ -3,15 +3,17 @@
 // entered, saved and shown again.
 
 #include "platform/option_button.h"
-#include "sections/section_steps.h"
 #include "support/env.h"
+#include "support/section_fixture.h"
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QTest>
 #include <memory>
 
 using test::clickOption;
+using test::fill;
 using test::message;
 using test::messageLog;
 
@@ -49,12 +51,6 @@ const QStringList kFilled{"BW_RTTR=3.00",       "ssL_RTTR=1.00",     "ssR_RTTR=1
                           "El_Out_RTTR=99.00",  "Slope_RTTR=0.0100", "Height_RTTR=2.00", "Freeboard_RTTR=0.75",
                           "GRDist(0)=1.00",     "GRElev(0)=10.00",   "Slope_Irr=0.0100", "height_IRR=2.50",
                           "freeboard_IRR=0.75", "grdistbufstr=1.00,,,,,,,", "grelevbufstr=10.00,,,,,,,"};
-
-void fill(frmsectionmain* s, const QStringList& entries)
-{
-    for (const QString& e : entries)
-        test::box(s, e.section('=', 0, 0))->setText(e.section('=', 1));
-}
 
 QStringList textsOf(frmsectionmain* s, const QStringList& entries)
 {
@@ -288,7 +284,7 @@ void TestSectionShape::sectionOfEachShapeComesBack()
     QStringList beforeSaving;
     fx.designSections(
         {[&](QDialog* w) {
-             frmsectionmain* s = test::sectionWindow(w);
+             frmsectionmain* s = test::sections(w);
              test::enter(s->section_number, "1");
              test::enter(s->to_sectionL, "1");
              test::enter(s->to_sectionR, "50");
@@ -301,7 +297,7 @@ void TestSectionShape::sectionOfEachShapeComesBack()
              QCOMPARE(env->dialogs().texts(), QStringList{"Record Saved"});
          },
          [&](QDialog* w) {
-             frmsectionmain* s = test::sectionWindow(w);
+             frmsectionmain* s = test::sections(w);
              QCOMPARE(s->screenmode->text(), QStringLiteral("VIEW"));
              QCOMPARE(textsOf(s, shown), shown);
              QVERIFY(option(s, shape)->isChecked());
