@@ -36,32 +36,23 @@ struct Fixture {
             for (int i = 0; i < kSections; ++i) {
                 const double from = i * 500.0;
                 const double to = from + 500.0;
-                auto station = [](double v) {
-                    return std::pair{QString::number(static_cast<int>(v / 100)),
-                                     num::formatNumber(v - static_cast<int>(v / 100) * 100, "00.00")};
-                };
-                const auto [fl, fr] = station(from);
-                const auto [tl, tr] = station(to);
                 const QString q = num::formatNumber(10.0 + i, "0.00");
-                ditch->addSection({{"SECTION_NUMBER", QString::number(i + 1)},
-                                   {"FROM_SECTIONL", fl}, {"FROM_SECTIONR", fr},
-                                   {"TO_SECTIONL", tl}, {"TO_SECTIONR", tr},
-                                   {"FROM_SECTION", num::formatNumber(from, "0.00")},
-                                   {"TO_SECTION", num::formatNumber(to, "0.00")},
-                                   {"SECTION_LENGTH", "500.00"}, {"SSOPTIONVAL", i % 4 == 3 ? "IRR" : "TRA"},
-                                   {"BW_RTTR", "4.00"}, {"SSL_RTTR", "2.00"}, {"SSR_RTTR", "2.00"},
-                                   {"EL_IN_RTTR", "100.00"}, {"EL_OUT_RTTR", "99.00"}, {"SLOPE_RTTR", "0.0020"},
-                                   {"HEIGHT_RTTR", "3.00"}, {"FREEBOARD_RTTR", "0.50"},
-                                   {"SLOPE_IRR", "0.002"}, {"HEIGHT_IRR", "2.00"}, {"FREEBOARD_IRR", "0.50"},
-                                   {"DISCHARGEVAL", "CRM"}, {"AREAVAL", "AREAMETHOD"},
-                                   {"SECQ2", "1.00"}, {"SECQ10", "1.50"}, {"SECQ50", "1.80"}, {"SECQ100", "2.00"},
-                                   {"ACCQ2", q}, {"ACCQ10", q}, {"ACCQ50", q}, {"ACCQ100", q},
-                                   {"SECTION_AREA", "1.6"}, {"SECTION_CA", "0.9"}, {"ACC_AREA", "12.5"},
-                                   {"ACC_CA", "7.1"}, {"INTENSITYVAL", "CIN"}, {"I2", "4.1"}, {"I10", "5.6"},
-                                   {"I50", "6.9"}, {"I100", "7.5"}, {"TC", "12.500"}, {"TCSTR1", "10,300,5.2"},
-                                   {"AREABUFSTR1", areas11}, {"AREABUFSTR2", areas11},
-                                   {"AREABUFSTR3", areas11 + "," + areas11}, {"CBUFSTR1", "0.9,0.8,0.7,,,,"},
-                                   {"GRDISTBUFSTR", lists8}, {"GRELEVBUFSTR", "10,9,8,7,7,8,9,10"}});
+                ditch->addSection(test::sectionStations(
+                    QString::number(i + 1), from, to,
+                    {{"SSOPTIONVAL", i % 4 == 3 ? "IRR" : "TRA"},
+                     {"BW_RTTR", "4.00"}, {"SSL_RTTR", "2.00"}, {"SSR_RTTR", "2.00"},
+                     {"EL_IN_RTTR", "100.00"}, {"EL_OUT_RTTR", "99.00"}, {"SLOPE_RTTR", "0.0020"},
+                     {"HEIGHT_RTTR", "3.00"}, {"FREEBOARD_RTTR", "0.50"},
+                     {"SLOPE_IRR", "0.002"}, {"HEIGHT_IRR", "2.00"}, {"FREEBOARD_IRR", "0.50"},
+                     {"DISCHARGEVAL", "CRM"}, {"AREAVAL", "AREAMETHOD"},
+                     {"SECQ2", "1.00"}, {"SECQ10", "1.50"}, {"SECQ50", "1.80"}, {"SECQ100", "2.00"},
+                     {"ACCQ2", q}, {"ACCQ10", q}, {"ACCQ50", q}, {"ACCQ100", q},
+                     {"SECTION_AREA", "1.6"}, {"SECTION_CA", "0.9"}, {"ACC_AREA", "12.5"},
+                     {"ACC_CA", "7.1"}, {"INTENSITYVAL", "CIN"}, {"I2", "4.1"}, {"I10", "5.6"},
+                     {"I50", "6.9"}, {"I100", "7.5"}, {"TC", "12.500"}, {"TCSTR1", "10,300,5.2"},
+                     {"AREABUFSTR1", areas11}, {"AREABUFSTR2", areas11},
+                     {"AREABUFSTR3", areas11 + "," + areas11}, {"CBUFSTR1", "0.9,0.8,0.7,,,,"},
+                     {"GRDISTBUFSTR", lists8}, {"GRELEVBUFSTR", "10,9,8,7,7,8,9,10"}}));
             }
         });
         app.SelectedDitch = ditch->ditch;

@@ -27,6 +27,8 @@
 #include <cmath>
 #include <memory>
 
+using test::clickOption;
+
 namespace {
 
 using Row = QMap<QString, QString>;
@@ -69,12 +71,6 @@ QMap<int, double> intensities(const QString& stormFile, const QString& county, d
 QString q(double ca, double cf, double i)
 {
     return num::formatNumber(ca * cf * i, "0.00");
-}
-
-// A click on the button's round mark (a click beyond its caption misses it).
-void clickOption(OptionButton* option)
-{
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(5, option->height() / 2));
 }
 
 } // namespace

@@ -61,10 +61,7 @@ QString projectWithDitch(test::Env& env, const QString& productName = QStringLit
     setProductName(file, productName);
     db::Connection conn;
     conn.open(file);
-    conn.execute(QStringLiteral("INSERT INTO DITCH (DITCH_NUMBER, ROADWAY, FROM_STATIONL, FROM_STATIONR, "
-                                "TO_STATIONL, TO_STATIONR, FROM_STATION, TO_STATION, PROJECT_ID) "
-                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {"1", "Mill Road", "10", "00.00", "12", "50.00", "10+00.00", "12+50.00", "P-1"});
+    test::insertDitch(conn, {"1", "Mill Road", "10", "00.00", "12", "50.00", "P-1"});
     conn.close();
     return file;
 }

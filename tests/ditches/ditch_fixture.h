@@ -21,13 +21,10 @@ struct Ditch {
     QString fromL, fromR, toL, toR;
 };
 
+// A ditch of the open project.
 inline void insertDitch(const Ditch& d)
 {
-    app.ProjectConn->execute(
-        QStringLiteral("INSERT INTO DITCH (DITCH_NUMBER, ROADWAY, FROM_STATIONL, FROM_STATIONR, TO_STATIONL, "
-                       "TO_STATIONR, FROM_STATION, TO_STATION, PROJECT_ID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {d.number, d.roadway, d.fromL, d.fromR, d.toL, d.toR, d.fromL + "+" + d.fromR, d.toL + "+" + d.toR,
-         app.ProjectID});
+    test::insertDitch(*app.ProjectConn, {d.number, d.roadway, d.fromL, d.fromR, d.toL, d.toR, app.ProjectID});
 }
 
 // Ditches with only a number and a road named after it.

@@ -18,18 +18,10 @@
 #include <memory>
 
 using namespace ditchtest;
+using test::cellCentre;
+using test::clickCell;
 
 namespace {
-
-QPoint cellCentre(FlexGrid* grid, int row, int col = 0)
-{
-    return grid->visualRect(grid->model()->index(row - 1, col)).center();
-}
-
-void clickRow(FlexGrid* grid, int row, int col = 0)
-{
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(grid, row, col));
-}
 
 void pressKey(FlexGrid* grid, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
@@ -383,7 +375,7 @@ void TestDitchRegister::clickSelectsRow()
         QCOMPARE(f->StatusBar->panelText(1), QStringLiteral("VX - CALDERWICK: Test Road"));
         QCOMPARE(f->StatusBar->panelText(2), QStringLiteral("UNITS: ENGLISH"));
         QCOMPARE(f->StatusBar->panelCount(), 4);
-        clickRow(f->flexgrid1, 2, 3); // any cell of the row
+        clickCell(f->flexgrid1, 2, 3); // any cell of the row
         QCOMPARE(f->flexgrid1->row(), 2);
         QCOMPARE(f->flexgrid1->text(), QStringLiteral("B"));
         QCOMPARE(app.DitchGridRow, 2);
@@ -394,7 +386,7 @@ void TestDitchRegister::clickSelectsRow()
         QCOMPARE(f->DBSections->text(), QStringLiteral("3"));
         QCOMPARE(f->flexRS2->recordCount(), 3);
         QVERIFY(f->flexgrid1->selectionModel()->isRowSelected(1, {}));
-        clickRow(f->flexgrid1, 3);
+        clickCell(f->flexgrid1, 3);
         QCOMPARE(f->Ditch_Number->text(), QStringLiteral("C"));
         QCOMPARE(f->DBSections->text(), QStringLiteral("1"));
         QCOMPARE(f->StatusBar->panelText(1), QStringLiteral("VX - CALDERWICK: Test Road"));
@@ -517,7 +509,7 @@ void TestDitchRegister::gridStaysOnItsRowWhileAdding()
                             test::type(f->Ditch_Number, "Z");
                             test::tab();
                             test::type(f->Roadway, "New road");
-                            clickRow(f->flexgrid1, 3);
+                            clickCell(f->flexgrid1, 3);
                             pressKey(f->flexgrid1, Qt::Key_Down);
                             f->flexgrid1_DblClick();
                             // Nothing stored, the entries and the mode kept.
@@ -549,7 +541,7 @@ void TestDitchRegister::gridStaysOnItsRowWhileEditing()
                             f->mnuflexvedit_Click();
                             test::type(f->Roadway, "Changed");
                             test::tab();
-                            clickRow(f->flexgrid1, 2);
+                            clickCell(f->flexgrid1, 2);
                             QCOMPARE(f->flexgrid1->row(), 1);
                             QCOMPARE(f->Ditch_Number->text(), QStringLiteral("A"));
                             QCOMPARE(f->Roadway->text(), QStringLiteral("Changed"));
@@ -571,7 +563,7 @@ void TestDitchRegister::doubleClickEdits()
     insertDitches({"A", "B", "C"});
     showRegister([&](QDialog* w) {
         auto* f = reg(w);
-        clickRow(f->flexgrid1, 2, 1); // the first click of the double click
+        clickCell(f->flexgrid1, 2, 1); // the first click of the double click
         QCOMPARE(f->screenmode->text(), QStringLiteral("VIEW"));
         QTest::mouseDClick(f->flexgrid1->viewport(), Qt::LeftButton, {}, cellCentre(f->flexgrid1, 2, 1));
         QCOMPARE(f->screenmode->text(), QStringLiteral("EDIT"));
@@ -591,7 +583,7 @@ void TestDitchRegister::refreshReloadsAndKeepsRow()
     insertDitches({"A", "B", "C"});
     runRegister(*main, {[&](QDialog* w) {
                             auto* f = reg(w);
-                            clickRow(f->flexgrid1, 2);
+                            clickCell(f->flexgrid1, 2);
                             // A section added meanwhile shows after the reload.
                             insertSection("DITCH_SECTION", "B", "1");
                             QCOMPARE(f->DBSections->text(), QStringLiteral("0"));

@@ -7,7 +7,7 @@
 #include "platform/text_box.h"
 #include "sections/frmCSarea.h"
 #include "sections/frmstrip.h"
-#include "section_window_support.h"
+#include "support/section_fixture.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -17,16 +17,15 @@ namespace {
 
 // The section window in a mode: VIEW and EDIT on a stored section, ADD on a
 // ditch without sections.
-void inMode(test::Env& env, const QString& mode, const std::function<void(frmsectionmain*)>& body)
+void inMode(test::Env& env, const QString& mode, const test::SectionScript& body)
 {
     if (mode == QLatin1String("ADD")) {
         test::DitchFixture fx(env);
         fx.showSections([&](QDialog* w) {
-            auto* s = static_cast<frmsectionmain*>(w);
+            auto* s = test::sections(w);
             QCOMPARE(s->screenmode->text(), QStringLiteral("ADD"));
             body(s);
-            env.dialogs().answer(ui::Answer::Yes); // "Exit without Saving?"
-            s->mnuExit_Click();
+            test::leaveWithoutSaving(env, s);
         });
         return;
     }
@@ -58,12 +57,10 @@ void setStripSection(frmsectionmain* s, const QString& code, OptionButton* selec
     s->AccQ2->setText("13.00");
 }
 
+// The area fields between the method's code and the 2-year discharge.
 QStringList areaFields(frmsectionmain* s)
 {
-    return {s->areaval->text(),          s->section_area->text(),    s->section_CA->text(),
-            s->accumulated_area->text(), s->accumulated_CA->text(),  s->areabufstr1->text(),
-            s->areabufstr2->text(),      s->areabufstr3->text(),     s->cbufstr1->text(),
-            s->AccQ2->text()};
+    return QStringList{s->areaval->text()} + test::areaFields(s) + QStringList{s->AccQ2->text()};
 }
 
 // The user's click, or in VIEW mode the window's own selection.

@@ -14,25 +14,17 @@
 #include <QTest>
 #include <memory>
 
+using test::Fields;
+
 namespace {
 
-using Fields = QMap<QString, QString>;
-
+// A typed-discharge section in chain order: number n starts at station
+// (n - 1) x 100.
 Fields section(int n, const Fields& more)
 {
-    Fields f{{"SECTION_NUMBER", QString::number(n)},
-             {"FROM_SECTIONL", QString::number(n - 1)},
-             {"FROM_SECTIONR", "00.00"},
-             {"TO_SECTIONL", QString::number(n)},
-             {"TO_SECTIONR", "00.00"},
-             {"FROM_SECTION", QString::number((n - 1) * 100) + ".00"},
-             {"TO_SECTION", QString::number(n * 100) + ".00"},
-             {"SECTION_LENGTH", "100.00"},
-             {"SSOPTIONVAL", "TRI"},
-             {"DISCHARGEVAL", "INP"}};
-    for (auto it = more.begin(); it != more.end(); ++it)
-        f[it.key()] = it.value();
-    return f;
+    Fields f{{"SSOPTIONVAL", "TRI"}, {"DISCHARGEVAL", "INP"}};
+    f.insert(more);
+    return test::sectionStations(QString::number(n), (n - 1) * 100, n * 100, f);
 }
 
 QString checkMessage(const QString& years)
@@ -81,31 +73,18 @@ private slots:
 private:
     // A typed-discharge ditch: section 1 ends with 5, 20, 30 and 40; section 2
     // (with the given fields) is edited on the flow-data page.
-    void editSecondSection(const QString& units, const Fields& second,
-                           const std::function<void(frmsectionmain*)>& body, bool discard = true);
+    void editSecondSection(const QString& units, const Fields& second, const test::SectionScript& body);
     std::unique_ptr<test::Env> env;
     std::unique_ptr<test::DitchFixture> fx;
 };
 
 void TestDischargeInputs::editSecondSection(const QString& units, const Fields& second,
-                                            const std::function<void(frmsectionmain*)>& body, bool discard)
+                                            const test::SectionScript& body)
 {
     fx = std::make_unique<test::DitchFixture>(*env, units);
     fx->addSection(section(1, {{"SECQ2", "5"}, {"ACCQ2", "5"}, {"ACCQ10", "20"}, {"ACCQ50", "30"}, {"ACCQ100", "40"}}));
     fx->addSection(section(2, second));
-    app.SectionGridRow = 2;
-    fx->showSections([&](QDialog* w) {
-        auto* s = static_cast<frmsectionmain*>(w);
-        s->mnuEdit_Click();
-        s->SSTab1->setCurrentIndex(1);
-        env->dialogs().clear();
-        body(s);
-        if (s->isVisible()) {
-            if (discard)
-                env->dialogs().answer(ui::Answer::Yes); // "Exit without Saving?"
-            s->mnuExit_Click();
-        }
-    });
+    test::editingOnFlowPage(*env, *fx, 2, body);
 }
 
 void TestDischargeInputs::ownDischargeAddsToUpstream_data()
@@ -138,7 +117,7 @@ void TestDischargeInputs::ownDischargeAddsToUpstream()
     fx->addSection(section(2, {{"SECQ2", "2"}, {"ACCQ2", "14.5"}}));
     app.SectionGridRow = 2;
     fx->showSections([&](QDialog* w) {
-        auto* s = static_cast<frmsectionmain*>(w);
+        auto* s = test::sections(w);
         s->mnuEdit_Click();
         s->SSTab1->setCurrentIndex(1);
         test::enter(s->SecQ2[1], typed);

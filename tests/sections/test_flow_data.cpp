@@ -16,9 +16,11 @@
 #include <QTest>
 #include <memory>
 
-namespace {
+using test::endDischarges;
+using test::Fields;
+using test::texts;
 
-using Fields = QMap<QString, QString>;
+namespace {
 
 const QString kClearQuestion = QStringLiteral("Do you want to clear previously Computed Values? Y/N");
 const QString kReminder = QStringLiteral("You need to recompute discharges for all subsequent sections!");
@@ -28,27 +30,9 @@ const QString kCantCompute = QStringLiteral("Can't Compute Discharge! First Sect
 // A stored section in chain order: number n starts at station (n - 1) x 100.
 Fields section(int n, const QString& option, const Fields& more = {})
 {
-    Fields f{{"SECTION_NUMBER", QString::number(n)},
-             {"FROM_SECTIONL", QString::number(n - 1)},
-             {"FROM_SECTIONR", "00.00"},
-             {"TO_SECTIONL", QString::number(n)},
-             {"TO_SECTIONR", "00.00"},
-             {"FROM_SECTION", QString::number((n - 1) * 100) + ".00"},
-             {"TO_SECTION", QString::number(n * 100) + ".00"},
-             {"SECTION_LENGTH", "100.00"},
-             {"SSOPTIONVAL", "TRI"},
-             {"DISCHARGEVAL", option}};
-    for (auto it = more.begin(); it != more.end(); ++it)
-        f[it.key()] = it.value();
-    return f;
-}
-
-QStringList texts(std::initializer_list<const TextBox*> boxes)
-{
-    QStringList out;
-    for (const TextBox* b : boxes)
-        out << b->text();
-    return out;
+    Fields f{{"SSOPTIONVAL", "TRI"}, {"DISCHARGEVAL", option}};
+    f.insert(more);
+    return test::sectionStations(QString::number(n), (n - 1) * 100, n * 100, f);
 }
 
 QStringList ownDischarges(const frmsectionmain* s)
@@ -58,10 +42,6 @@ QStringList ownDischarges(const frmsectionmain* s)
 QStringList upstreamDischarges(const frmsectionmain* s)
 {
     return texts({s->SecQ2[0], s->SecQ10[0], s->SecQ50[0], s->SecQ100[0]});
-}
-QStringList endDischarges(const frmsectionmain* s)
-{
-    return texts({s->AccQ2, s->AccQ10, s->AccQ50, s->AccQ100});
 }
 
 void showFlowPage(frmsectionmain* s)
@@ -94,22 +74,14 @@ private slots:
     void pageShowsTheFirstSectionsOption();
 
 private:
-    void finish(frmsectionmain* s, bool discard);
     std::unique_ptr<test::Env> env;
 };
-
-void TestFlowData::finish(frmsectionmain* s, bool discard)
-{
-    if (discard)
-        env->dialogs().answer(ui::Answer::Yes); // "Exit without Saving?"
-    s->mnuExit_Click();
-}
 
 void TestFlowData::addingTheFirstSectionKeepsThePage()
 {
     test::DitchFixture fx(*env);
     fx.showSections([&](QDialog* w) {
-        auto* s = static_cast<frmsectionmain*>(w);
+        auto* s = test::sections(w);
         QCOMPARE(s->screenmode->text(), QStringLiteral("ADD"));
         test::enter(s->section_number, "1");
         QCOMPARE(app.FirstSectionNumber, QStringLiteral("1"));
@@ -122,7 +94,7 @@ void TestFlowData::addingTheFirstSectionKeepsThePage()
         QCOMPARE(s->option_input_discharge->isChecked(), typed);
         QCOMPARE(s->dischargeval->text(), QStringLiteral("INP"));
         QVERIFY(env->dialogs().messages.empty());
-        finish(s, true);
+        test::leaveWithoutSaving(*env, s);
     });
     QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
@@ -150,7 +122,7 @@ void TestFlowData::firstSectionToRationalMethod()
                                {"INTENSITYVAL", "INP"}, {"I2", "3.3"}, {"TC", "12.0"}, {"AREAVAL", "STRIPMETHOD"}}));
     app.SectionGridRow = 1;
     fx.showSections([&](QDialog* w) {
-        auto* s = static_cast<frmsectionmain*>(w);
+        auto* s = test::sections(w);
         if (!adding)
             s->mnuEdit_Click();
         showFlowPage(s);
@@ -177,7 +149,7 @@ void TestFlowData::firstSectionToRationalMethod()
         QVERIFY(!s->Check_ComputeTc->isChecked());
         QCOMPARE(texts({s->areabufstr1, s->areabufstr2, s->areabufstr3, s->cbufstr1, s->TcStr1, s->Tcoptionstr}),
                  QStringList(6, ""));
-        finish(s, true);
+        test::leaveWithoutSaving(*env, s);
     });
     QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
@@ -205,7 +177,7 @@ void TestFlowData::firstSectionBackToTypedDischarges()
                                {"AREAVAL", "AREAMETHOD"}}));
     app.SectionGridRow = 1;
     fx.showSections([&](QDialog* w) {
-        auto* s = static_cast<frmsectionmain*>(w);
+        auto* s = test::sections(w);
         s->mnuEdit_Click();
         showFlowPage(s);
         const QStringList ends = endDischarges(s);
@@ -232,7 +204,7 @@ void TestFlowData::firstSectionBackToTypedDischarges()
             QVERIFY(!s->frmRM->isHidden());
             QCOMPARE(s->accumulated_area->text(), QStringLiteral("2.5"));
         }
-        finish(s, true);
+        test::leaveWithoutSaving(*env, s);
     });
     QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
@@ -256,7 +228,7 @@ void TestFlowData::laterSectionRefusesTheOtherOption()
     fx.addSection(section(2, firstOption, flow));
     app.SectionGridRow = 2;
     fx.showSections([&](QDialog* w) {
-        auto* s = static_cast<frmsectionmain*>(w);
+        auto* s = test::sections(w);
         s->mnuEdit_Click();
         showFlowPage(s);
         const QStringList before = endDischarges(s) + ownDischarges(s) + upstreamDischarges(s)
@@ -275,7 +247,7 @@ void TestFlowData::laterSectionRefusesTheOtherOption()
         QCOMPARE(endDischarges(s) + ownDischarges(s) + upstreamDischarges(s)
                      + texts({s->accumulated_area, s->accumulated_CA, s->Tc, s->Intensityval}),
                  before);
-        finish(s, true);
+        test::leaveWithoutSaving(*env, s);
     });
     QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
@@ -287,7 +259,7 @@ void TestFlowData::optionAlreadyHeldChangesNothing()
                                      {"ACC_AREA", "2.500"}, {"AREABUFSTR1", "1,2"}}));
     app.SectionGridRow = 1;
     fx.showSections([&](QDialog* w) {
-        auto* s = static_cast<frmsectionmain*>(w);
+        auto* s = test::sections(w);
         s->mnuEdit_Click();
         showFlowPage(s);
         env->dialogs().clear();
@@ -297,7 +269,7 @@ void TestFlowData::optionAlreadyHeldChangesNothing()
         s->option_input_discharge_Click();
         QVERIFY(env->dialogs().messages.empty());
         QCOMPARE(texts({s->Tc, s->accumulated_area, s->areabufstr1, s->AccQ2, s->Intensityval}), before);
-        finish(s, true);
+        test::leaveWithoutSaving(*env, s);
     });
     QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
@@ -307,7 +279,7 @@ void TestFlowData::viewModeChangesNothing()
     test::DitchFixture fx(*env);
     fx.addSection(section(1, "CRM", {{"ACCQ2", "13.00"}, {"INTENSITYVAL", "CIN"}, {"TC", "7.5"}}));
     fx.showSections([&](QDialog* w) {
-        auto* s = static_cast<frmsectionmain*>(w);
+        auto* s = test::sections(w);
         showFlowPage(s);
         s->option_input_discharge_Click();
         QCOMPARE(s->dischargeval->text(), QStringLiteral("CRM"));
@@ -315,7 +287,7 @@ void TestFlowData::viewModeChangesNothing()
         s->option_dischargeRM_Click();
         QCOMPARE(s->dischargeval->text(), QStringLiteral("INP"));
         QCOMPARE(s->Tc->text(), QStringLiteral("7.500"));
-        finish(s, false);
+        s->mnuExit_Click();
     });
     QVERIFY(env->dialogs().messages.empty());
     QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
@@ -327,7 +299,7 @@ void TestFlowData::newLaterSectionOfARationalDitch()
     fx.addSection(section(1, "CRM", {{"ACCQ2", "13.00"}, {"INTENSITYVAL", "CIN"}, {"TC", "12.5"},
                                      {"ACC_AREA", "12.5"}, {"ACC_CA", "6.25"}, {"TCSTR1", "20,2000,12.5"}}));
     fx.showSections([&](QDialog* w) {
-        auto* s = static_cast<frmsectionmain*>(w);
+        auto* s = test::sections(w);
         s->mnuAdd_Click();
         QCOMPARE(s->dischargeval->text(), QStringLiteral("CRM"));
         QVERIFY(s->option_dischargeRM->isChecked());
@@ -342,7 +314,7 @@ void TestFlowData::newLaterSectionOfARationalDitch()
         QVERIFY(s->TcStr1->text().isEmpty());
         QVERIFY(!s->frmDischarge->isEnabled());
         QVERIFY(env->dialogs().messages.empty());
-        finish(s, true);
+        test::leaveWithoutSaving(*env, s);
     });
     QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
@@ -352,7 +324,7 @@ void TestFlowData::newLaterSectionOfATypedDitch()
     test::DitchFixture fx(*env, "METRIC");
     fx.addSection(section(1, "INP", {{"ACCQ2", "12.5"}, {"ACCQ10", "14"}, {"ACCQ50", "16.25"}, {"ACCQ100", "18"}}));
     fx.showSections([&](QDialog* w) {
-        auto* s = static_cast<frmsectionmain*>(w);
+        auto* s = test::sections(w);
         s->mnuAdd_Click();
         QCOMPARE(s->dischargeval->text(), QStringLiteral("INP"));
         QCOMPARE(ownDischarges(s), QStringList(4, "0.00"));
@@ -361,7 +333,7 @@ void TestFlowData::newLaterSectionOfATypedDitch()
         QCOMPARE(endDischarges(s), upstream);
         QVERIFY(s->frmRM->isHidden());
         QVERIFY(s->frmDischarge->isEnabled());
-        finish(s, true);
+        test::leaveWithoutSaving(*env, s);
     });
     QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
@@ -374,7 +346,7 @@ void TestFlowData::emptyFirstOptionBindsNothing()
     test::DitchFixture fx(*env);
     fx.addSection(section(1, "", {{"ACCQ2", "3"}, {"ACCQ10", "4"}, {"ACCQ50", "5"}, {"ACCQ100", "6"}}));
     fx.showSections([&](QDialog* w) {
-        auto* s = static_cast<frmsectionmain*>(w);
+        auto* s = test::sections(w);
         s->mnuAdd_Click();
         QCOMPARE(s->dischargeval->text(), QStringLiteral("CRM"));
         QVERIFY(env->dialogs().messages.empty());
@@ -385,7 +357,7 @@ void TestFlowData::emptyFirstOptionBindsNothing()
         QCOMPARE(ownDischarges(s), QStringList(4, "0.00"));
         QCOMPARE(upstreamDischarges(s), (QStringList{"3.00", "4.00", "5.00", "6.00"}));
         QCOMPARE(endDischarges(s), (QStringList{"3.00", "4.00", "5.00", "6.00"}));
-        finish(s, true);
+        test::leaveWithoutSaving(*env, s);
     });
     QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
@@ -422,7 +394,7 @@ void TestFlowData::pageOfARationalSection()
     fx.addSection(section(2, "CRM", flow));
     app.SectionGridRow = static_cast<qint16>(row);
     fx.showSections([&](QDialog* w) {
-        auto* s = static_cast<frmsectionmain*>(w);
+        auto* s = test::sections(w);
         QCOMPARE(s->inphmmph->text(), units == "METRIC" ? QStringLiteral("mm/hr") : QStringLiteral("in/hr"));
         showFlowPage(s);
         QCOMPARE(ownDischarges(s), QStringList(4, ""));
@@ -437,7 +409,7 @@ void TestFlowData::pageOfARationalSection()
         // Enabled within the flow frame, which VIEW mode disables as a whole.
         QCOMPARE(s->frmTc->isEnabledTo(s->Flow_Data_Frame), row == 1 || intensityCode == "INP");
         QCOMPARE(s->inphmmph->text(), units == "METRIC" ? QStringLiteral("mm/hr") : QStringLiteral("in/hr"));
-        finish(s, false);
+        s->mnuExit_Click();
     });
     QVERIFY(env->dialogs().messages.empty());
     QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
@@ -452,7 +424,7 @@ void TestFlowData::pageShowsTheFirstSectionsOption()
     fx.addSection(section(2, "CRM", {{"INTENSITYVAL", "CIN"}}));
     app.SectionGridRow = 2;
     fx.showSections([&](QDialog* w) {
-        auto* s = static_cast<frmsectionmain*>(w);
+        auto* s = test::sections(w);
         showFlowPage(s);
         QCOMPARE(s->dischargeval->text(), QStringLiteral("INP"));
         QVERIFY(s->option_input_discharge->isChecked());
@@ -462,7 +434,7 @@ void TestFlowData::pageShowsTheFirstSectionsOption()
         s->option_dischargeRM->click();
         QCOMPARE(env->dialogs().texts(), QStringList{kCantCompute});
         QCOMPARE(s->dischargeval->text(), QStringLiteral("INP"));
-        finish(s, true);
+        test::leaveWithoutSaving(*env, s);
     });
     QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }

@@ -3,8 +3,8 @@
 // formats of the boxes in both unit systems, and pasted text.
 
 #include "platform/option_button.h"
-#include "sections/section_steps.h"
 #include "support/env.h"
+#include "support/section_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,6 +15,7 @@
 
 using test::message;
 using test::messageLog;
+using test::texts;
 
 class TestIrregularPoints : public QObject {
     Q_OBJECT
@@ -52,14 +53,6 @@ TextBox* dist(frmsectionmain* s, int i)
 TextBox* elev(frmsectionmain* s, int i)
 {
     return s->GRElev[static_cast<size_t>(i)];
-}
-
-QStringList boxTexts(const std::array<TextBox*, 8>& boxes)
-{
-    QStringList out;
-    for (const TextBox* b : boxes)
-        out << b->text();
-    return out;
 }
 
 } // namespace
@@ -132,9 +125,9 @@ void TestIrregularPoints::storedListsFillTheBoxes()
     row["SLOPE_IRR"] = "0.0015";
     fx.addSection(row);
     fx.showSections([&](QDialog* w) {
-        frmsectionmain* s = test::sectionWindow(w);
-        QCOMPARE(boxTexts(s->GRDist), distanceBoxes);
-        QCOMPARE(boxTexts(s->GRElev), elevationBoxes);
+        frmsectionmain* s = test::sections(w);
+        QCOMPARE(texts(s->GRDist), distanceBoxes);
+        QCOMPARE(texts(s->GRElev), elevationBoxes);
         QVERIFY(s->OptionIRR->isChecked());
         QVERIFY(s->FrameIRR->isVisible());
         QCOMPARE(s->Slope_Irr->text(), QStringLiteral("0.0015"));
@@ -175,17 +168,17 @@ void TestIrregularPoints::clearCommand()
         QCOMPARE(question.title, QStringLiteral("Brookmeld"));
         const QStringList empty(8, QString());
         if (ok) {
-            QCOMPARE(boxTexts(s->GRDist), empty);
-            QCOMPARE(boxTexts(s->GRElev), empty);
+            QCOMPARE(texts(s->GRDist), empty);
+            QCOMPARE(texts(s->GRElev), empty);
             QCOMPARE(s->Slope_Irr->text(), QString());
             QCOMPARE(s->height_IRR->text(), QString());
             QCOMPARE(s->freeboard_IRR->text(), QStringLiteral("0.50"));
             QCOMPARE(s->grdistbufstr->text(), QString());
             QCOMPARE(s->grelevbufstr->text(), QString());
         } else {
-            QCOMPARE(boxTexts(s->GRDist),
+            QCOMPARE(texts(s->GRDist),
                      (QStringList{"0.00", "1.00", "2.00", "3.00", "4.00", "5.00", "6.00", "7.00"}));
-            QCOMPARE(boxTexts(s->GRElev), QStringList(8, "10.00"));
+            QCOMPARE(texts(s->GRElev), QStringList(8, "10.00"));
             QCOMPARE(s->Slope_Irr->text(), QStringLiteral("0.0100"));
             QCOMPARE(s->height_IRR->text(), QStringLiteral("2.00"));
             QCOMPARE(s->freeboard_IRR->text(), QStringLiteral("0.75"));

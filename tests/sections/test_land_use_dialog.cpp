@@ -5,12 +5,13 @@
 #include "app/shared/app_state.h"
 #include "platform/text_box.h"
 #include "sections/frmCSarea.h"
-#include "section_window_support.h"
+#include "support/section_fixture.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
+using test::areaFields;
 using test::showDialog;
 
 namespace {
@@ -27,13 +28,6 @@ QString list(int n, const QMap<int, QString>& entries)
     for (int i = 0; i < n; ++i)
         out << entries.value(i);
     return out.join(',');
-}
-
-QStringList areaFields(frmsectionmain* s)
-{
-    return {s->section_area->text(), s->section_CA->text(), s->accumulated_area->text(),
-            s->accumulated_CA->text(), s->areabufstr1->text(),  s->areabufstr2->text(),
-            s->areabufstr3->text(),    s->cbufstr1->text()};
 }
 
 bool hasLabel(QWidget* w, const QString& text)

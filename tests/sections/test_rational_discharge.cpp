@@ -7,7 +7,6 @@
 #include "platform/option_button.h"
 #include "platform/text_box.h"
 #include "sections/frmsectionmain.h"
-#include "sections/storm_rows.h"
 #include "support/section_fixture.h"
 
 #include <QGroupBox>
@@ -17,9 +16,12 @@
 #include <QTest>
 #include <memory>
 
-namespace {
+using test::endDischarges;
+using test::Fields;
+using test::intensities;
+using test::texts;
 
-using Fields = QMap<QString, QString>;
+namespace {
 
 const QString kCounty = QStringLiteral("RAINTON");
 // Coefficients by period; D differs so that the storms' intensities fall
@@ -29,38 +31,12 @@ const Fields kRainton{{"2YEARB", "60"},   {"2YEARD", "10"},  {"5YEARB", "70"},  
                       {"50YEARB", "130"}, {"50YEARD", "10"}, {"100YEARB", "160"}, {"100YEARD", "25"}};
 const QString kNoArea = QStringLiteral("Area value is Zero! Please compute Area.");
 
+// A rational-method section in chain order, 900 ft long.
 Fields section(int n, const Fields& more)
 {
-    Fields f{{"SECTION_NUMBER", QString::number(n)},
-             {"FROM_SECTIONL", QString::number((n - 1) * 9)},
-             {"FROM_SECTIONR", "00.00"},
-             {"TO_SECTIONL", QString::number(n * 9)},
-             {"TO_SECTIONR", "00.00"},
-             {"FROM_SECTION", QString::number((n - 1) * 900) + ".00"},
-             {"TO_SECTION", QString::number(n * 900) + ".00"},
-             {"SECTION_LENGTH", "900.00"},
-             {"SSOPTIONVAL", "TRI"},
-             {"DISCHARGEVAL", "CRM"},
-             {"AREAVAL", "AREAMETHOD"}};
-    for (auto it = more.begin(); it != more.end(); ++it)
-        f[it.key()] = it.value();
-    return f;
-}
-
-QStringList texts(std::initializer_list<const TextBox*> boxes)
-{
-    QStringList out;
-    for (const TextBox* b : boxes)
-        out << b->text();
-    return out;
-}
-QStringList discharges(const frmsectionmain* s)
-{
-    return texts({s->AccQ2, s->AccQ10, s->AccQ50, s->AccQ100});
-}
-QStringList intensities(const frmsectionmain* s)
-{
-    return texts({s->I2, s->I10, s->I50, s->I100});
+    Fields f{{"DISCHARGEVAL", "CRM"}};
+    f.insert(more);
+    return test::sectionRow(QString::number(n), (n - 1) * 900, n * 900, f);
 }
 
 } // namespace
@@ -89,29 +65,19 @@ private slots:
     void chainOfThreeSections();
 
 private:
-    void editOnFlowPage(const QString& units, const QList<Fields>& sections, int row,
-                        const std::function<void(frmsectionmain*)>& body);
+    void editOnFlowPage(const QString& units, const QList<Fields>& sections, int row, const test::SectionScript& body);
     std::unique_ptr<test::Env> env;
     std::unique_ptr<test::DitchFixture> fx;
 };
 
 void TestRationalDischarge::editOnFlowPage(const QString& units, const QList<Fields>& sections, int row,
-                                           const std::function<void(frmsectionmain*)>& body)
+                                           const test::SectionScript& body)
 {
     fx = std::make_unique<test::DitchFixture>(*env, units);
     app.ProjectCounty = kCounty;
     for (const Fields& f : sections)
         fx->addSection(f);
-    app.SectionGridRow = static_cast<qint16>(row);
-    fx->showSections([&](QDialog* w) {
-        auto* s = static_cast<frmsectionmain*>(w);
-        s->mnuEdit_Click();
-        s->SSTab1->setCurrentIndex(1);
-        env->dialogs().clear();
-        body(s);
-        env->dialogs().answer(ui::Answer::Yes); // "Exit without Saving?"
-        s->mnuExit_Click();
-    });
+    test::editingOnFlowPage(*env, *fx, row, body);
 }
 
 void TestRationalDischarge::zeroAreaIsRefused_data()
@@ -134,7 +100,7 @@ void TestRationalDischarge::zeroAreaIsRefused()
                        QCOMPARE(env->dialogs().texts(), QStringList{kNoArea});
                        QCOMPARE(env->dialogs().last().icon, ui::Icon::Exclamation);
                        QCOMPARE(env->dialogs().last().title, QStringLiteral("Brookmeld"));
-                       QCOMPARE(discharges(s), (QStringList{"2.00", "3.00", "", ""}));
+                       QCOMPARE(endDischarges(s), (QStringList{"2.00", "3.00", "", ""}));
                        QCOMPARE(s->I2->text(), QStringLiteral("1")); // no lookup
                    });
     QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
@@ -149,7 +115,7 @@ void TestRationalDischarge::firstSectionWithTypedIntensities()
                                 {"I100", "7.5"}, {"ACC_AREA", "4.0"}, {"ACC_CA", "2.5"}, {"ACCQ10", "3.00"}})},
                    1, [&](frmsectionmain* s) {
                        s->Cmddischarge_Click();
-                       QCOMPARE(discharges(s), (QStringList{"13.00", "3.00", "20.40", "23.44"}));
+                       QCOMPARE(endDischarges(s), (QStringList{"13.00", "3.00", "20.40", "23.44"}));
                        QCOMPARE(intensities(s), (QStringList{"5.2", "", "6.8", "7.5"}));
                        QCOMPARE(s->Tc->text(), QStringLiteral("12.000"));
                        QVERIFY(env->dialogs().messages.empty());
@@ -165,7 +131,7 @@ void TestRationalDischarge::firstSectionLooksUpItsIntensitiesFirst()
                    1, [&](frmsectionmain* s) {
                        s->Cmddischarge_Click();
                        QCOMPARE(intensities(s), (QStringList{"6.88", "7.24", "14.9", "10.53"}));
-                       QCOMPARE(discharges(s), (QStringList{"10.32", "10.86", "26.82", "19.74"}));
+                       QCOMPARE(endDischarges(s), (QStringList{"10.32", "10.86", "26.82", "19.74"}));
                        QVERIFY(env->dialogs().messages.empty());
                    });
     QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
@@ -180,7 +146,7 @@ void TestRationalDischarge::metricDischarge()
                                 {"ACCQ100", "0.3"}})},
                    1, [&](frmsectionmain* s) {
                        s->Cmddischarge_Click();
-                       QCOMPARE(discharges(s), (QStringList{"0.10", "0.50", "0.20", "0.30"}));
+                       QCOMPARE(endDischarges(s), (QStringList{"0.10", "0.50", "0.20", "0.30"}));
                    });
     QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
@@ -216,7 +182,7 @@ void TestRationalDischarge::cxaNotANumberSkipsEveryStorm()
                    2, [&](frmsectionmain* s) {
                        s->Cmddischarge_Click();
                        // Each storm keeps its box; the floor then applies.
-                       QCOMPARE(discharges(s), (QStringList{"9.00", "6.00", "7.00", "8.00"}));
+                       QCOMPARE(endDischarges(s), (QStringList{"9.00", "6.00", "7.00", "8.00"}));
                        QVERIFY(env->dialogs().messages.empty());
                    });
     QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
@@ -254,7 +220,7 @@ void TestRationalDischarge::chainOfThreeSections()
     for (int i = 0; i < steps.size(); ++i) {
         const Step step = steps[i];
         showings << [this, step, i](QDialog* w) {
-            auto* s = static_cast<frmsectionmain*>(w);
+            auto* s = test::sections(w);
             if (i > 0)
                 s->mnuAdd_Click();
             QCOMPARE(s->screenmode->text(), QStringLiteral("ADD"));
@@ -279,14 +245,14 @@ void TestRationalDischarge::chainOfThreeSections()
             QTest::mouseClick(s->Cmddischarge, Qt::LeftButton);
             QCOMPARE(s->Tc->text(), step.tc);
             QCOMPARE(intensities(s), step.intensities);
-            QCOMPARE(discharges(s), step.discharges);
+            QCOMPARE(endDischarges(s), step.discharges);
             QVERIFY(env->dialogs().messages.empty());
             s->mnuSave_Click();
             QCOMPARE(env->dialogs().texts(), QStringList{"Record Saved"});
             env->dialogs().clear();
         };
     }
-    showings << [](QDialog* w) { static_cast<frmsectionmain*>(w)->mnuExit_Click(); };
+    showings << [](QDialog* w) { test::sections(w)->mnuExit_Click(); };
     fx->designSections(showings);
     QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 

@@ -6,7 +6,6 @@
 #include "platform/flex_grid.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"
-#include "section_helpers.h"
 #include "support/section_fixture.h"
 
 #include <QGroupBox>

@@ -8,7 +8,6 @@
 #include "platform/option_button.h"
 #include "platform/text_box.h"
 #include "platform/tool_bar.h"
-#include "section_helpers.h"
 #include "support/section_fixture.h"
 
 #include <QAction>
@@ -428,8 +427,7 @@ void TestSectionEditing::saveRefusesInput()
     QList<test::Script> showings{[&](QDialog* w) {
         auto* s = sections(w);
         s->mnuEdit_Click();
-        for (auto [box, text] : pairs(entries).asKeyValueRange())
-            s->findChild<TextBox*>(box)->setText(text);
+        test::fill(s, entries);
         // Save's focus move goes from the TO remainder into the length box,
         // whose check of the TO station runs first.
         test::focus(s->to_sectionR);

@@ -5,8 +5,8 @@
 
 #include "platform/option_button.h"
 #include "sections/bed_slope.h"
-#include "sections/section_steps.h"
 #include "support/env.h"
+#include "support/section_fixture.h"
 
 #include <QApplication>
 #include <QTest>

@@ -5,7 +5,6 @@
 #include "app/shared/app_state.h"
 #include "platform/flex_grid.h"
 #include "platform/text_box.h"
-#include "section_helpers.h"
 #include "support/section_fixture.h"
 
 #include <QLabel>
@@ -264,7 +263,7 @@ void TestSectionRecord::displayFormats()
     fx.addSection(sectionRow("1", 0, 300, {{field, stored}}));
     fx.designSections({[&](QDialog* w) {
                            auto* s = sections(w);
-                           auto* b = s->findChild<TextBox*>(box);
+                           auto* b = test::box(s, box);
                            QVERIFY(b);
                            QCOMPARE(b->text(), shown);
                            // Saving without touching the box keeps the stored text.

@@ -5,7 +5,6 @@
 #include "app/shared/app_state.h"
 #include "platform/flex_grid.h"
 #include "platform/text_box.h"
-#include "section_helpers.h"
 #include "sections/frmsectionmodify.h"
 #include "support/section_fixture.h"
 

@@ -3,14 +3,17 @@
 // entered, saved and shown again.
 
 #include "platform/option_button.h"
-#include "sections/section_steps.h"
 #include "support/env.h"
+#include "support/section_fixture.h"
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QTest>
 #include <memory>
 
+using test::clickOption;
+using test::fill;
 using test::message;
 using test::messageLog;
 
@@ -49,12 +52,6 @@ const QStringList kFilled{"BW_RTTR=3.00",       "ssL_RTTR=1.00",     "ssR_RTTR=1
                           "GRDist(0)=1.00",     "GRElev(0)=10.00",   "Slope_Irr=0.0100", "height_IRR=2.50",
                           "freeboard_IRR=0.75", "grdistbufstr=1.00,,,,,,,", "grelevbufstr=10.00,,,,,,,"};
 
-void fill(frmsectionmain* s, const QStringList& entries)
-{
-    for (const QString& e : entries)
-        test::box(s, e.section('=', 0, 0))->setText(e.section('=', 1));
-}
-
 QStringList textsOf(frmsectionmain* s, const QStringList& entries)
 {
     QStringList out;
@@ -63,12 +60,6 @@ QStringList textsOf(frmsectionmain* s, const QStringList& entries)
         out << name + "=" + test::box(s, name)->text();
     }
     return out;
-}
-
-// A click on the button's circle, as the user clicks an option.
-void click(OptionButton* o)
-{
-    QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(5, o->height() / 2));
 }
 
 bool greyed(const TextBox* b)
@@ -96,7 +87,7 @@ void TestSectionShape::clickingTheSelectedShapeChangesNothing()
         s->section_length->setText("100.00");
         fill(s, kFilled);
         const QString code = s->SSoptionval->text();
-        click(option(s, name));
+        clickOption(option(s, name));
         QVERIFY(option(s, name)->isChecked());
         QCOMPARE(s->SSoptionval->text(), code);
         QCOMPARE(textsOf(s, kFilled), kFilled);
@@ -167,7 +158,7 @@ void TestSectionShape::shapeChanges()
         option(s, from)->select();
         s->section_length->setText("100.00");
         fill(s, kFilled);
-        click(option(s, to));
+        clickOption(option(s, to));
         QCOMPARE(textsOf(s, texts), texts);
         for (const QString& name : open) {
             QVERIFY2(test::box(s, name)->isEnabled(), qPrintable(name));
@@ -231,7 +222,7 @@ void TestSectionShape::lengthCheckNeverBlocksTheChoice()
     test::addingFirstSection(*env, fx, [&](frmsectionmain* s) {
         s->OptionR->select();
         s->section_length->clear();
-        click(s->OptionT);
+        clickOption(s->OptionT);
         QCOMPARE(messageLog(*env), QStringList{message("Please enter a valid section length!", "exclamation")});
         QVERIFY(s->OptionT->isChecked());
         QCOMPARE(s->SSoptionval->text(), QStringLiteral("TRI"));
@@ -293,12 +284,12 @@ void TestSectionShape::sectionOfEachShapeComesBack()
     QStringList beforeSaving;
     fx.designSections(
         {[&](QDialog* w) {
-             frmsectionmain* s = test::sectionWindow(w);
+             frmsectionmain* s = test::sections(w);
              test::enter(s->section_number, "1");
              test::enter(s->to_sectionL, "1");
              test::enter(s->to_sectionR, "50");
              test::tab(); // from the length into the shape group
-             click(option(s, shape));
+             clickOption(option(s, shape));
              for (const QString& t : typed)
                  test::enter(test::box(s, t.section('=', 0, 0)), t.section('=', 1));
              beforeSaving = textsOf(s, shown);
@@ -306,7 +297,7 @@ void TestSectionShape::sectionOfEachShapeComesBack()
              QCOMPARE(env->dialogs().texts(), QStringList{"Record Saved"});
          },
          [&](QDialog* w) {
-             frmsectionmain* s = test::sectionWindow(w);
+             frmsectionmain* s = test::sections(w);
              QCOMPARE(s->screenmode->text(), QStringLiteral("VIEW"));
              QCOMPARE(textsOf(s, shown), shown);
              QVERIFY(option(s, shape)->isChecked());

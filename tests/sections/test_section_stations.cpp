@@ -2,12 +2,14 @@
 // length in both unit systems, the checks of the FROM and TO stations against
 // the ditch and its direction, and Save after a check refused its input.
 
+#include "app/shared/app_state.h"
 #include "platform/numbers.h"
-#include "sections/section_steps.h"
 #include "sections/station_values.h"
 #include "support/env.h"
+#include "support/section_fixture.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <memory>
 
@@ -490,15 +492,11 @@ void TestSectionStations::saveAfterRefusalStoresNothing()
     if (how != "first")
         fx.addSection(test::storedSection("1", "0", "00.00", "5", "00.00"));
     auto body = [&](frmsectionmain* s) {
-        auto applyPreset = [&] {
-            for (const QString& p : preset)
-                test::box(s, p.section('=', 0, 0))->setText(p.section('=', 1));
-        };
         // Before the focus arrives (its checks read them) and again after it,
         // since leaving the box before may have recomputed the length.
-        applyPreset();
+        test::fill(s, preset);
         test::focus(test::box(s, focus));
-        applyPreset();
+        test::fill(s, preset);
         env->dialogs().clear();
         s->mnuSave_Click();
         const QStringList log = messageLog(*env);

@@ -9,7 +9,6 @@
 #include "platform/status_bar.h"
 #include "platform/text_box.h"
 #include "platform/tool_bar.h"
-#include "section_helpers.h"
 #include "support/section_fixture.h"
 
 #include <QAction>

@@ -7,12 +7,12 @@
 #include "sections/frmsectionmain.h"
 #include "sections/storm_intensity.h"
 #include "support/section_fixture.h"
-#include "sections/storm_rows.h"
 
 #include <QTest>
 #include <memory>
 
 using Columns = QMap<QString, QString>;
+using test::intensities;
 
 namespace {
 
@@ -21,11 +21,6 @@ const QString kCounty = QStringLiteral("RAINTON");
 // B differs by period so that each box shows its own period's value.
 const QMap<QString, QString> kRaintonB{{"2YEARB", "60"},  {"5YEARB", "70"},  {"10YEARB", "80"},
                                        {"25YEARB", "90"}, {"50YEARB", "100"}, {"100YEARB", "110"}};
-
-QStringList intensities(const frmsectionmain* s)
-{
-    return {s->I2->text(), s->I10->text(), s->I50->text(), s->I100->text()};
-}
 
 void setIntensities(frmsectionmain* s, const QStringList& texts)
 {
@@ -56,11 +51,11 @@ private slots:
 
 private:
     // A ditch with one stored rational-method section, shown in VIEW mode.
-    void onSection(const QString& units, const std::function<void(frmsectionmain*)>& body);
+    void onSection(const QString& units, const test::SectionScript& body);
     std::unique_ptr<test::Env> env;
 };
 
-void TestStormIntensity::onSection(const QString& units, const std::function<void(frmsectionmain*)>& body)
+void TestStormIntensity::onSection(const QString& units, const test::SectionScript& body)
 {
     test::DitchFixture fx(*env, units);
     app.ProjectCounty = kCounty;
@@ -75,7 +70,7 @@ void TestStormIntensity::onSection(const QString& units, const std::function<voi
                    {"I50", "3"},
                    {"I100", "4"}});
     fx.showSections([&](QDialog* w) {
-        auto* s = static_cast<frmsectionmain*>(w);
+        auto* s = test::sections(w);
         body(s);
         s->mnuExit_Click();
     });

@@ -5,35 +5,21 @@
 #include "app/shared/app_state.h"
 #include "platform/text_box.h"
 #include "sections/frmstrip.h"
-#include "section_window_support.h"
+#include "support/section_fixture.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
+using test::areaFields;
 using test::showDialog;
+using test::texts;
 
 namespace {
 
 void showStrip(frmsectionmain* s, const std::function<void(frmstrip*)>& script)
 {
     showDialog<frmstrip>(s, QStringLiteral("frmstrip"), script);
-}
-
-QStringList texts(const std::array<TextBox*, frmstrip::kStrips>& boxes)
-{
-    QStringList out;
-    for (TextBox* b : boxes)
-        out << b->text();
-    return out;
-}
-
-// The section's area boxes and lists, to see that nothing changed.
-QStringList areaFields(frmsectionmain* s)
-{
-    return {s->section_area->text(), s->section_CA->text(), s->accumulated_area->text(),
-            s->accumulated_CA->text(), s->areabufstr1->text(),  s->areabufstr2->text(),
-            s->areabufstr3->text(),    s->cbufstr1->text()};
 }
 
 // The worked example, saved earlier: 24, 10 and 30 ft with C 0.9, 0.5, 0.3.

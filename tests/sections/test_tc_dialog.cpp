@@ -5,7 +5,7 @@
 #include "app/shared/app_state.h"
 #include "platform/text_box.h"
 #include "sections/frmTcRM.h"
-#include "section_window_support.h"
+#include "support/section_fixture.h"
 
 #include <QCheckBox>
 #include <QPushButton>

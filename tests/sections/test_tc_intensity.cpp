@@ -8,7 +8,6 @@
 #include "platform/text_box.h"
 #include "sections/frmTcRM.h"
 #include "sections/frmsectionmain.h"
-#include "sections/storm_rows.h"
 #include "support/section_fixture.h"
 
 #include <QApplication>
@@ -20,9 +19,10 @@
 #include <QTest>
 #include <memory>
 
-namespace {
+using test::Fields;
+using test::intensities;
 
-using Fields = QMap<QString, QString>;
+namespace {
 
 const QString kCounty = QStringLiteral("RAINTON"); // B 60, D 10, E 0.8 for every period
 const QString kClearComputed = QStringLiteral("Do you want to clear previously Computed Values? Y/N");
@@ -31,27 +31,9 @@ const QString kClearIntensities = QStringLiteral("Do you want to clear Computed 
 // A rational-method section in chain order, 900 ft long.
 Fields section(int n, const Fields& more)
 {
-    Fields f{{"SECTION_NUMBER", QString::number(n)},
-             {"FROM_SECTIONL", QString::number((n - 1) * 9)},
-             {"FROM_SECTIONR", "00.00"},
-             {"TO_SECTIONL", QString::number(n * 9)},
-             {"TO_SECTIONR", "00.00"},
-             {"FROM_SECTION", QString::number((n - 1) * 900) + ".00"},
-             {"TO_SECTION", QString::number(n * 900) + ".00"},
-             {"SECTION_LENGTH", "900.00"},
-             {"SSOPTIONVAL", "TRI"},
-             {"DISCHARGEVAL", "CRM"},
-             {"AREAVAL", "AREAMETHOD"},
-             {"ACC_AREA", "2.500"},
-             {"ACC_CA", "1.000"}};
-    for (auto it = more.begin(); it != more.end(); ++it)
-        f[it.key()] = it.value();
-    return f;
-}
-
-QStringList intensities(const frmsectionmain* s)
-{
-    return {s->I2->text(), s->I10->text(), s->I50->text(), s->I100->text()};
+    Fields f{{"DISCHARGEVAL", "CRM"}, {"ACC_AREA", "2.500"}, {"ACC_CA", "1.000"}};
+    f.insert(more);
+    return test::sectionRow(QString::number(n), (n - 1) * 900, n * 900, f);
 }
 
 } // namespace
@@ -92,28 +74,18 @@ private slots:
 private:
     // Stores the sections, shows the window on `row` in EDIT mode on the
     // flow-data page, runs the body and leaves without saving.
-    void editOnFlowPage(const QList<Fields>& sections, int row, const std::function<void(frmsectionmain*)>& body);
+    void editOnFlowPage(const QList<Fields>& sections, int row, const test::SectionScript& body);
     std::unique_ptr<test::Env> env;
     std::unique_ptr<test::DitchFixture> fx;
 };
 
-void TestTcIntensity::editOnFlowPage(const QList<Fields>& sections, int row,
-                                     const std::function<void(frmsectionmain*)>& body)
+void TestTcIntensity::editOnFlowPage(const QList<Fields>& sections, int row, const test::SectionScript& body)
 {
     fx = std::make_unique<test::DitchFixture>(*env);
     app.ProjectCounty = kCounty;
     for (const Fields& f : sections)
         fx->addSection(f);
-    app.SectionGridRow = static_cast<qint16>(row);
-    fx->showSections([&](QDialog* w) {
-        auto* s = static_cast<frmsectionmain*>(w);
-        s->mnuEdit_Click();
-        s->SSTab1->setCurrentIndex(1);
-        env->dialogs().clear();
-        body(s);
-        env->dialogs().answer(ui::Answer::Yes); // "Exit without Saving?"
-        s->mnuExit_Click();
-    });
+    test::editingOnFlowPage(*env, *fx, row, body);
 }
 
 void TestTcIntensity::computedChosenOnTheFirstSection()
@@ -439,7 +411,7 @@ void TestTcIntensity::storedTcNotANumberGivesPrevTcZero()
     fx->addLining("2", {{"VELOCITY", "3.00"}});
     app.SectionGridRow = 2;
     fx->showSections([&](QDialog* w) {
-        auto* s = static_cast<frmsectionmain*>(w);
+        auto* s = test::sections(w);
         QCOMPARE(app.PrevTc, 12.5); // section 1 above section 2
         s->flexgrid2->setRow(3);
         s->flexgrid2_Click();

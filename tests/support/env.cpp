@@ -4,7 +4,9 @@
 #include "platform/database.h"
 #include "platform/field_events.h"
 #include "platform/files.h"
+#include "platform/flex_grid.h"
 #include "platform/modal_window.h"
+#include "platform/option_button.h"
 #include "platform/text_box.h"
 
 #include <QApplication>
@@ -201,6 +203,26 @@ QStringList Env::problems() const
     return out;
 }
 
+// --- rows put straight into a database ----------------------------------------------
+
+void insertRow(db::Connection& conn, const QString& table, const QStringList& names, const QStringList& values)
+{
+    const QStringList marks(names.size(), QStringLiteral("?"));
+    conn.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                     .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                 values);
+}
+
+void insertDitch(db::Connection& conn, const DitchRow& d)
+{
+    insertRow(conn, QStringLiteral("DITCH"),
+              {QStringLiteral("DITCH_NUMBER"), QStringLiteral("ROADWAY"), QStringLiteral("FROM_STATIONL"),
+               QStringLiteral("FROM_STATIONR"), QStringLiteral("TO_STATIONL"), QStringLiteral("TO_STATIONR"),
+               QStringLiteral("FROM_STATION"), QStringLiteral("TO_STATION"), QStringLiteral("PROJECT_ID")},
+              {d.number, d.roadway, d.fromL, d.fromR, d.toL, d.toR, d.fromL + "+" + d.fromR, d.toL + "+" + d.toR,
+               d.projectId});
+}
+
 // --- the user at the keyboard -------------------------------------------------------
 
 void activate(QWidget* window)
@@ -243,6 +265,23 @@ void settle()
 {
     QApplication::processEvents();
     QApplication::processEvents();
+}
+
+// --- the user's mouse -----------------------------------------------------------------
+
+QPoint cellCentre(FlexGrid* grid, int row, int col)
+{
+    return grid->visualRect(grid->model()->index(row - 1, col)).center();
+}
+
+void clickCell(FlexGrid* grid, int row, int col)
+{
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(grid, row, col));
+}
+
+void clickOption(OptionButton* option)
+{
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(5, option->height() / 2));
 }
 
 } // namespace test

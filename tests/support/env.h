@@ -1,8 +1,8 @@
 #pragma once
 // What the UI and database tests share: a fresh application state, the
 // scripted dialogs, a program folder of their own, temporary project
-// databases, the driver of modal windows and the way a user types and moves
-// between fields.
+// databases and rows put into them, the driver of modal windows, the way a
+// user types and moves between fields, and the user's clicks.
 
 #include "support/scripted_dialogs.h"
 
@@ -12,9 +12,16 @@
 #include <functional>
 #include <memory>
 
+class FlexGrid;
+class OptionButton;
 class QDialog;
 class QLineEdit;
+class QPoint;
 class QWidget;
+
+namespace db {
+class Connection;
+}
 
 namespace test {
 
@@ -46,6 +53,17 @@ private:
     std::shared_ptr<ui::UserDialogs> previous_;
 };
 
+// --- rows put straight into a database --------------------------------------
+// Inserts one row: the column names as SQL wants them, the values bound.
+void insertRow(db::Connection& conn, const QString& table, const QStringList& names, const QStringList& values);
+
+// A DITCH row as the register stores it: FROM_STATION and TO_STATION are the
+// hundreds and the remainder joined with "+".
+struct DitchRow {
+    QString number, roadway, fromL, fromR, toL, toR, projectId;
+};
+void insertDitch(db::Connection& conn, const DitchRow& d);
+
 // --- modal windows --------------------------------------------------------
 // Each modal showing takes the next script, in the order the windows show;
 // windows expected within a script come before those expected earlier, so a
@@ -72,5 +90,13 @@ void tab();
 void enter(QLineEdit* box, const QString& text);
 // Runs posted events (an Enter's Tab, deferred work).
 void settle();
+
+// --- the user's mouse -------------------------------------------------------
+// The centre of a cell of a grid's record row (rows from 1).
+QPoint cellCentre(FlexGrid* grid, int row, int col = 0);
+// A click on that cell.
+void clickCell(FlexGrid* grid, int row, int col = 0);
+// A click on an option's round mark (a click beyond its caption misses it).
+void clickOption(OptionButton* option);
 
 } // namespace test
