@@ -10,6 +10,7 @@
 #include "platform/text_box.h"
 #include "platform/tool_bar.h"
 #include "platform/user_dialogs.h"
+#include "sections/station_values.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -91,8 +92,7 @@ void frmflex::checkStationRemainder(TextBox* box)
     });
     resumeNext([&] {
         // Checked as it will be shown: 99.995 rounds to 100.00 and is refused.
-        const auto value = num::tryNumber(box->text());
-        if (!value || num::roundHalfAway(*value, 2) >= 100.0) {
+        if (!remainderAccepted(box->text())) {
             ui::msgBox(QStringLiteral("Please enter value less than 100.00"), ui::Buttons::Ok, ui::Icon::Exclamation);
             box->setText(QStringLiteral("00.00"));
         }
