@@ -44,6 +44,17 @@ QGroupBox* makeFrame(QWidget* parent, const QString& caption, const QString& nam
     return frame;
 }
 
+// A station row: caption, hundreds, "+", remainder, unit label.
+void addStationRow(QGridLayout* grid, int row, QWidget* parent, const QString& caption, TextBox* hundreds,
+                   TextBox* remainder, QLabel* unit)
+{
+    grid->addWidget(makeLabel(parent, caption), row, 0);
+    grid->addWidget(hundreds, row, 1);
+    grid->addWidget(makeLabel(parent, QStringLiteral("+")), row, 2);
+    grid->addWidget(remainder, row, 3);
+    grid->addWidget(unit, row, 4);
+}
+
 void makeBold(QWidget* w)
 {
     QFont f = w->font();
@@ -163,16 +174,10 @@ void frmsectionmain::buildWindow()
     auto* ditchGrid = new QGridLayout(Ditch_Details_Frame);
     ditchGrid->addWidget(makeLabel(Ditch_Details_Frame, QStringLiteral("DITCH NO")), 0, 0);
     ditchGrid->addWidget(Ditch_Number, 0, 1, 1, 3);
-    ditchGrid->addWidget(makeLabel(Ditch_Details_Frame, QStringLiteral("FROM STATION")), 1, 0);
-    ditchGrid->addWidget(from_stationL, 1, 1);
-    ditchGrid->addWidget(makeLabel(Ditch_Details_Frame, QStringLiteral("+")), 1, 2);
-    ditchGrid->addWidget(from_stationR, 1, 3);
-    ditchGrid->addWidget(unit(Ditch_Details_Frame, ftm, 3, QStringLiteral("ftm"), ft), 1, 4);
-    ditchGrid->addWidget(makeLabel(Ditch_Details_Frame, QStringLiteral("TO STATION")), 2, 0);
-    ditchGrid->addWidget(to_stationL, 2, 1);
-    ditchGrid->addWidget(makeLabel(Ditch_Details_Frame, QStringLiteral("+")), 2, 2);
-    ditchGrid->addWidget(to_stationR, 2, 3);
-    ditchGrid->addWidget(unit(Ditch_Details_Frame, ftm, 4, QStringLiteral("ftm"), ft), 2, 4);
+    addStationRow(ditchGrid, 1, Ditch_Details_Frame, QStringLiteral("FROM STATION"), from_stationL, from_stationR,
+                  unit(Ditch_Details_Frame, ftm, 3, QStringLiteral("ftm"), ft));
+    addStationRow(ditchGrid, 2, Ditch_Details_Frame, QStringLiteral("TO STATION"), to_stationL, to_stationR,
+                  unit(Ditch_Details_Frame, ftm, 4, QStringLiteral("ftm"), ft));
     Ditch_Details_Frame->setEnabled(false);
 
     // Page 0: section details
@@ -188,16 +193,10 @@ void frmsectionmain::buildWindow()
     auto* stationGrid = new QGridLayout;
     stationGrid->addWidget(makeLabel(Section_Details_Frame, QStringLiteral("SECTION NO")), 0, 0);
     stationGrid->addWidget(section_number, 0, 1, 1, 3);
-    stationGrid->addWidget(makeLabel(Section_Details_Frame, QStringLiteral("FROM STATION")), 1, 0);
-    stationGrid->addWidget(from_sectionL, 1, 1);
-    stationGrid->addWidget(makeLabel(Section_Details_Frame, QStringLiteral("+")), 1, 2);
-    stationGrid->addWidget(from_sectionR, 1, 3);
-    stationGrid->addWidget(unit(Section_Details_Frame, ftm, 1, QStringLiteral("ftm"), ft), 1, 4);
-    stationGrid->addWidget(makeLabel(Section_Details_Frame, QStringLiteral("TO STATION")), 2, 0);
-    stationGrid->addWidget(to_sectionL, 2, 1);
-    stationGrid->addWidget(makeLabel(Section_Details_Frame, QStringLiteral("+")), 2, 2);
-    stationGrid->addWidget(to_sectionR, 2, 3);
-    stationGrid->addWidget(unit(Section_Details_Frame, ftm, 2, QStringLiteral("ftm"), ft), 2, 4);
+    addStationRow(stationGrid, 1, Section_Details_Frame, QStringLiteral("FROM STATION"), from_sectionL, from_sectionR,
+                  unit(Section_Details_Frame, ftm, 1, QStringLiteral("ftm"), ft));
+    addStationRow(stationGrid, 2, Section_Details_Frame, QStringLiteral("TO STATION"), to_sectionL, to_sectionR,
+                  unit(Section_Details_Frame, ftm, 2, QStringLiteral("ftm"), ft));
     stationGrid->addWidget(makeLabel(Section_Details_Frame, QStringLiteral("SECTION LENGTH")), 3, 0);
     stationGrid->addWidget(section_length, 3, 1, 1, 3);
     stationGrid->addWidget(unit(Section_Details_Frame, ftm, 0, QStringLiteral("ftm"), ft), 3, 4);
