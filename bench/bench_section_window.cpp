@@ -6,7 +6,7 @@
 #include "ditches/frmflex.h"
 #include "platform/database.h"
 #include "platform/flex_grid.h"
-#include "platform/numbers.h"
+#include "core/numbers.h"
 #include "sections/frmsectionmain.h"
 #include "support/section_fixture.h"
 

@@ -3,7 +3,7 @@
 #include "app/frmQuelmSplash.h"
 #include "app/frmsoftwaremain.h"
 #include "app/shared/app_state.h"
-#include "platform/runtime_error.h"
+#include "core/runtime_error.h"
 #include "platform/text_box.h"
 
 #include <QApplication>

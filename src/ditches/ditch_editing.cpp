@@ -6,11 +6,11 @@
 #include "ditches/frmflex.h"
 #include "platform/field_events.h"
 #include "platform/flex_grid.h"
-#include "platform/numbers.h"
+#include "core/numbers.h"
 #include "platform/text_box.h"
 #include "platform/tool_bar.h"
 #include "platform/user_dialogs.h"
-#include "sections/station_values.h"
+#include "core/station_values.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "platform/bound_fields.h"
 
 #include "platform/field_events.h"
-#include "platform/numbers.h"
-#include "platform/runtime_error.h"
+#include "core/numbers.h"
+#include "core/runtime_error.h"
 #include "platform/text_box.h"
 
 void BoundFields::add(QWidget* box, const QString& field, const QString& displayFormat)

@@ -1,6 +1,6 @@
 #include "platform/database.h"
 
-#include "platform/runtime_error.h"
+#include "core/runtime_error.h"
 
 #include <QByteArray>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "platform/files.h"
 
-#include "platform/runtime_error.h"
+#include "core/runtime_error.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "platform/flex_grid.h"
 
-#include "platform/runtime_error.h"
+#include "core/runtime_error.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -4,7 +4,7 @@
 // with the previous section's, and the area COMPUTE with its dialogs.
 
 #include "app/shared/app_state.h"
-#include "platform/numbers.h"
+#include "core/numbers.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"
 #include "platform/user_dialogs.h"

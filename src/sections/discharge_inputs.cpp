@@ -5,7 +5,7 @@
 #include "app/shared/app_state.h"
 #include "app/shared/input_procedures.h"
 #include "platform/field_events.h"
-#include "platform/numbers.h"
+#include "core/numbers.h"
 #include "platform/text_box.h"
 #include "platform/user_dialogs.h"
 #include "sections/frmsectionmain.h"

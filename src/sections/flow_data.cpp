@@ -4,7 +4,7 @@
 
 #include "app/shared/app_state.h"
 #include "platform/field_events.h"
-#include "platform/numbers.h"
+#include "core/numbers.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"
 #include "platform/user_dialogs.h"

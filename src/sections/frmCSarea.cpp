@@ -7,10 +7,10 @@
 #include "app/shared/app_state.h"
 #include "app/shared/input_procedures.h"
 #include "platform/field_events.h"
-#include "platform/numbers.h"
+#include "core/numbers.h"
 #include "platform/text_box.h"
-#include "sections/comma_lists.h"
-#include "sections/drainage_area.h"
+#include "core/comma_lists.h"
+#include "core/drainage_area.h"
 #include "sections/frmsectionmain.h"
 
 #include <QGridLayout>

@@ -9,7 +9,7 @@
 #include "ditches/frmflex.h"
 #include "platform/field_events.h"
 #include "platform/flex_grid.h"
-#include "platform/numbers.h"
+#include "core/numbers.h"
 #include "platform/option_button.h"
 #include "platform/status_bar.h"
 #include "platform/text_box.h"

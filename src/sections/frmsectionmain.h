@@ -26,7 +26,7 @@
 
 #include "platform/bound_fields.h"
 #include "platform/modal_window.h"
-#include "platform/runtime_error.h"
+#include "core/runtime_error.h"
 
 #include <array>
 

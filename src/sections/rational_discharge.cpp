@@ -2,11 +2,11 @@
 // never below what the previous section already carries.
 
 #include "app/shared/app_state.h"
-#include "platform/numbers.h"
+#include "core/numbers.h"
 #include "platform/text_box.h"
 #include "platform/user_dialogs.h"
 #include "sections/frmsectionmain.h"
-#include "sections/rational_method.h"
+#include "core/rational_method.h"
 #include "sections/storm_intensity.h"
 
 #include <QPushButton>

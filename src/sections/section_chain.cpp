@@ -3,7 +3,7 @@
 // the chain in a new section.
 
 #include "app/shared/app_state.h"
-#include "platform/numbers.h"
+#include "core/numbers.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"
 #include "sections/frmsectionmain.h"

@@ -6,7 +6,7 @@
 #include "app/shared/input_procedures.h"
 #include "platform/field_events.h"
 #include "platform/flex_grid.h"
-#include "platform/numbers.h"
+#include "core/numbers.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"
 #include "platform/tool_bar.h"

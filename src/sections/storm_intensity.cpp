@@ -1,12 +1,12 @@
 #include "sections/storm_intensity.h"
 
 #include "app/shared/app_state.h"
-#include "platform/numbers.h"
-#include "platform/runtime_error.h"
+#include "core/numbers.h"
+#include "core/runtime_error.h"
 #include "platform/text_box.h"
 #include "platform/user_dialogs.h"
 #include "sections/frmsectionmain.h"
-#include "sections/rational_method.h"
+#include "core/rational_method.h"
 
 namespace {
 

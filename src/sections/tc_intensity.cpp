@@ -5,13 +5,13 @@
 #include "app/shared/app_state.h"
 #include "app/shared/input_procedures.h"
 #include "platform/field_events.h"
-#include "platform/numbers.h"
+#include "core/numbers.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"
 #include "platform/user_dialogs.h"
 #include "sections/frmTcRM.h"
 #include "sections/frmsectionmain.h"
-#include "sections/rational_method.h"
+#include "core/rational_method.h"
 #include "sections/storm_intensity.h"
 
 #include <QCheckBox>

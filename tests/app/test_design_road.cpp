@@ -8,7 +8,7 @@
 #include "app/shared/app_state.h"
 #include "ditches/frmflex.h"
 #include "platform/database.h"
-#include "platform/numbers.h"
+#include "core/numbers.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"
 #include "sections/frmCSarea.h"

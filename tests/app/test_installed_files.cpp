@@ -3,7 +3,7 @@
 // read here as the build left them in its bin folder.
 
 #include "platform/database.h"
-#include "platform/runtime_error.h"
+#include "core/runtime_error.h"
 
 #include <QDir>
 #include <QFile>

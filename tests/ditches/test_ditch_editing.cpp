@@ -3,7 +3,7 @@
 
 #include "ditch_fixture.h"
 
-#include "platform/runtime_error.h"
+#include "core/runtime_error.h"
 #include "platform/text_box.h"
 #include "platform/tool_bar.h"
 

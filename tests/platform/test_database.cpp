@@ -3,7 +3,7 @@
 // layer itself.
 
 #include "platform/database.h"
-#include "platform/runtime_error.h"
+#include "core/runtime_error.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -3,7 +3,7 @@
 // section's discharge, and a chain of three sections computed down a ditch.
 
 #include "app/shared/app_state.h"
-#include "platform/numbers.h"
+#include "core/numbers.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"
 #include "sections/frmsectionmain.h"

@@ -3,8 +3,8 @@
 // the ditch and its direction, and Save after a check refused its input.
 
 #include "app/shared/app_state.h"
-#include "platform/numbers.h"
-#include "sections/station_values.h"
+#include "core/numbers.h"
+#include "core/station_values.h"
 #include "support/env.h"
 #include "support/section_fixture.h"
 

@@ -4,7 +4,7 @@
 #include "ditches/frmflex.h"
 #include "platform/database.h"
 #include "platform/flex_grid.h"
-#include "platform/numbers.h"
+#include "core/numbers.h"
 
 #include <QDir>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "app/shared/app_state.h"
 #include "platform/field_events.h"
 #include "platform/files.h"
-#include "platform/numbers.h"
+#include "core/numbers.h"
 #include "platform/text_box.h"
 #include "platform/user_dialogs.h"
 

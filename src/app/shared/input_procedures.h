@@ -3,7 +3,7 @@
 // selection on focus, combo-box checking, the help file, station texts,
 // base-10 logarithms and the report of a trapped error.
 
-#include "platform/runtime_error.h"
+#include "core/runtime_error.h"
 
 #include <QString>
 

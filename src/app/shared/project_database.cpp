@@ -2,7 +2,7 @@
 
 #include "app/shared/app_state.h"
 #include "platform/files.h"
-#include "platform/runtime_error.h"
+#include "core/runtime_error.h"
 #include "platform/user_dialogs.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "sections/kirpich.h"
+#include "core/kirpich.h"
 
-#include "platform/numbers.h"
-#include "platform/runtime_error.h"
+#include "core/numbers.h"
+#include "core/runtime_error.h"
 
 namespace kirpich {
 

@@ -1,8 +1,8 @@
 // Number texts: reading boxes as numbers, the display formats, rounding on the
 // decimal value and the checked arithmetic.
 
-#include "platform/numbers.h"
-#include "platform/runtime_error.h"
+#include "core/numbers.h"
+#include "core/runtime_error.h"
 
 #include <QTest>
 #include <cmath>

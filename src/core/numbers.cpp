@@ -1,6 +1,6 @@
-#include "platform/numbers.h"
+#include "core/numbers.h"
 
-#include "platform/runtime_error.h"
+#include "core/runtime_error.h"
 
 #include <algorithm>
 #include <cctype>

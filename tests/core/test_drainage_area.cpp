@@ -1,10 +1,10 @@
 // The arithmetic of the area dialogs without a window: strip areas, the
 // land-use rows' C × A, sums of box texts and the editable C ranges.
 
-#include "platform/numbers.h"
-#include "platform/runtime_error.h"
-#include "sections/drainage_area.h"
-#include "sections/land_use_table.h"
+#include "core/numbers.h"
+#include "core/runtime_error.h"
+#include "core/drainage_area.h"
+#include "core/land_use_table.h"
 
 #include <QTest>
 

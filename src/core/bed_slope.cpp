@@ -1,7 +1,7 @@
-#include "sections/bed_slope.h"
+#include "core/bed_slope.h"
 
-#include "platform/numbers.h"
-#include "platform/runtime_error.h"
+#include "core/numbers.h"
+#include "core/runtime_error.h"
 
 double bedSlope(double upstream, double downstream, double length)
 {

@@ -1,8 +1,8 @@
 // The Kirpich time of concentration as a plain function of feet.
 
-#include "platform/numbers.h"
-#include "platform/runtime_error.h"
-#include "sections/kirpich.h"
+#include "core/numbers.h"
+#include "core/runtime_error.h"
+#include "core/kirpich.h"
 
 #include <QTest>
 

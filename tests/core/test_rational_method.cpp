@@ -1,8 +1,8 @@
 // The arithmetic of the rational method without a window: discharges, the
 // floor at the previous section, intensities, travel time and the Tc floor.
 
-#include "platform/runtime_error.h"
-#include "sections/rational_method.h"
+#include "core/runtime_error.h"
+#include "core/rational_method.h"
 
 #include <QTest>
 #include <optional>

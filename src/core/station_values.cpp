@@ -1,6 +1,6 @@
-#include "sections/station_values.h"
+#include "core/station_values.h"
 
-#include "platform/numbers.h"
+#include "core/numbers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "sections/land_use_table.h"
+#include "core/land_use_table.h"
 
 #include <cstddef>
 

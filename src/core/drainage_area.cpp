@@ -1,7 +1,7 @@
-#include "sections/drainage_area.h"
+#include "core/drainage_area.h"
 
-#include "platform/numbers.h"
-#include "platform/runtime_error.h"
+#include "core/numbers.h"
+#include "core/runtime_error.h"
 
 #include <algorithm>
 
