@@ -1,0 +1,28 @@
+#pragma once
+// What a lining computation takes besides the lining window's box texts: the
+// unit system, the shared unit constants and channel values as the driver has
+// set them, and the depth search of the section's shape.
+
+#include "core/lining/normal_depth.h"
+
+#include <functional>
+
+namespace lining {
+
+// The normal-depth search of the shown section (regular or irregular, with
+// its geometry already loaded): Manning's n and a discharge in.
+using DepthSearch = std::function<FlowAtDepth(double n, double q)>;
+
+struct LiningContext {
+    bool metric = false;          // the project's unit system is not English
+    double unitWeight = 62.4;     // LiningUnitWeight: unit weight of water
+    double gravity = 32.2;        // Gravity
+    double channelSlope = 0;      // ChannelSlope: bed slope, ft/ft or m/m
+    double designQ = 0;           // DesignQ: the number in txtQDesign
+    QString shapeCode;            // the section's SSoptionval
+    QString leftSideSlope;        // the section's ssL_RTTR, as shown
+    QString rightSideSlope;       // the section's ssR_RTTR, as shown
+    DepthSearch search;
+};
+
+} // namespace lining
