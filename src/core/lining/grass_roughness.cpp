@@ -18,8 +18,8 @@ int indexOf(const Array& texts, const QString& text)
     return it == texts.end() ? -1 : static_cast<int>(it - texts.begin());
 }
 
-// Steps 1 and 2: the first species row of the cover and condition, then Cn
-// of whatever class the box now holds.
+// The first species row of the cover and condition sets the class; Cn then
+// follows whatever class the box holds, also one that no row changed.
 void lookUpSpeciesRetardance(LiningBoxes& boxes)
 {
     for (const RetardanceRow& row : kRetardanceRows) {
@@ -37,7 +37,8 @@ void lookUpSpeciesRetardance(LiningBoxes& boxes)
     }
 }
 
-// Step 3: a stem height reads its density from the condition.
+// A stem height reads its density from the condition; its cell replaces
+// what the species rows left.
 void lookUpStemHeight(LiningBoxes& boxes)
 {
     const int density = indexOf(kGrassDensities, boxes.txtCondition);
