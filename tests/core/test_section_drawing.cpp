@@ -1,6 +1,6 @@
 // The cross-section drawing as primitives in pixels: the corners of regular
 // sections, the slope labels, the scale line, the water edges and water body
-// of irregular sections, and the order the Parts draw them in.
+// of irregular sections, and the order they are drawn in.
 //
 // The picture is 569 × 217 pixels: x0 = 569 / 2 = 284.5 and y0 = 217 / 2 + 50
 // = 158.5, both halves rounded to the even neighbour: (284, 158).

@@ -48,17 +48,21 @@ using DepthSearch = std::function<lining::FlowAtDepth(double q)>;
 void analyzeStorm(std::size_t i, const DepthSearch& search, double slope, double unitWeight,
                   SectionPlotBoxes& boxes, StormFailures& failures)
 {
+    const auto noResult = [&] {
+        boxes.FlowDepth[i] = boxes.TopWidth[i] = boxes.Velocity[i] = boxes.txtShear[i] = kNoResult;
+    };
     try {
         const lining::FlowAtDepth flow = search(num::toNumber(boxes.Q_Ditch[i]));
         boxes.FlowDepth[i] = shown(flow.depth);
         boxes.TopWidth[i] = shown(flow.topWidth);
         boxes.Velocity[i] = shown(flow.velocity);
+    } catch (const lining::CannotCarryDischarge&) {
+        failures.cannotCarry(kStormYears[i]);
+        noResult();
+        return;
     } catch (const RunTimeError& e) {
-        if (dynamic_cast<const lining::CannotCarryDischarge*>(&e))
-            failures.cannotCarry(kStormYears[i]);
-        else
-            failures.error(e);
-        boxes.FlowDepth[i] = boxes.TopWidth[i] = boxes.Velocity[i] = boxes.txtShear[i] = kNoResult;
+        failures.error(e);
+        noResult();
         return;
     }
     boxes.txtShear[i] = shown(unitWeight * slope * num::toNumber(boxes.FlowDepth[i]));

@@ -9,10 +9,11 @@
 // systems). Later steps read those texts back, so the shear comes from the
 // depth as shown: 62.4 × 0.1 × 0.50 = 3.12, not 3.13 from a depth of 0.501.
 //
-// A step that fails on a text that is no number leaves its box as it was. A
-// storm whose depth cannot be found (no number to search with, or a section
+// A storm whose depth cannot be found (no number to search with, or a section
 // that cannot carry the discharge) shows "-" in its four result boxes, and the
-// analysis gives one message for all storms.
+// analysis gives one message for all storms. The remark is "-" when there is
+// no depth or no allowable depth to test. The lowest elevation is left as it
+// was when the ground points cannot be read.
 
 #include <QString>
 #include <array>

@@ -173,7 +173,9 @@ std::optional<IrregularWater> irregularWater(const PlotInputs& in);
 
 // The painters: PaintRegularSection for "REC", "TRI", "TRA" (and any code
 // but "IRR"), PaintIrregularSection for "IRR". The irregular ground points are
-// read as the depth search reads them (up to the first pair with an empty box).
+// read as the depth search reads them (up to the first pair with an empty box);
+// without a water body (irregularWater) only the header and the scale line
+// are drawn.
 Drawing paintRegularSection(const PlotInputs& in);
 Drawing paintIrregularSection(const PlotInputs& in);
 Drawing paintSection(const PlotInputs& in, bool isRegularSection);
