@@ -52,7 +52,8 @@ struct MaterialSelection {
 // context giving the unit system, the shape code and the side-slope texts.
 // For riprap and gabion the average side slope is the mean of the section's
 // side slopes ("TRA", "TRI"; disabled), "0.0" for "REC" (disabled), or "0"
-// to type (any other shape, or side slopes that are not numbers).
+// to type (any other shape, or side slopes that are not numbers). The window
+// refills the list of lining_type with liningTypeList(Mat_type), keeping its text.
 MaterialSelection selectMaterialType(LiningBoxes& boxes, const LiningContext& ctx);
 
 // Defaults of a picked material; each ends by giving DesignSS the text of sftw.
