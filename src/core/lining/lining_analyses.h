@@ -1,15 +1,23 @@
 #pragma once
-// The six lining analyses by the tractive-force method and the bend step.
-// Each reads its inputs from the box texts, runs the section's depth search
-// through the context, writes its results as the formatted texts the boxes
-// show (later steps read those rounded texts back) and returns the flow of its
-// last depth search, which the bend step reads. A run-time error ends an
-// analysis at once; what it wrote until then stays in the boxes.
+// The six lining analyses by the tractive-force method. Each reads its inputs
+// from the box texts, runs the section's depth search through the context,
+// writes its results as the formatted texts the boxes show (later steps read
+// those rounded texts back) and returns the flow of its last depth search,
+// from which the driver's bend step (computeBendEffects) goes on. A run-time
+// error ends an analysis at once; what it wrote until then stays in the boxes.
 
 #include "core/lining/lining_boxes.h"
 #include "core/lining/lining_context.h"
+#include "core/runtime_error.h"
 
 namespace lining {
+
+// An analysis that stops on a condition the engineer has to mend says so in
+// its own words; the driver shows this text instead of its invalid-data message.
+class AnalysisStopped : public RunTimeError {
+public:
+    using RunTimeError::RunTimeError;
+};
 
 FlowAtDepth analyzeUnvegetated(LiningBoxes& boxes, const LiningContext& ctx);
 FlowAtDepth analyzeVegetative(LiningBoxes& boxes, const LiningContext& ctx);

@@ -17,6 +17,7 @@ struct LiningContext {
     bool metric = false;          // the project's unit system is not English
     double unitWeight = 62.4;     // LiningUnitWeight: unit weight of water
     double gravity = 32.2;        // Gravity
+    double manningK = 1.486;      // ManningK, also in the shallow-flow n over stone
     double channelSlope = 0;      // ChannelSlope: bed slope, ft/ft or m/m
     double designQ = 0;           // DesignQ: the number in txtQDesign
     QString shapeCode;            // the section's SSoptionval
@@ -24,5 +25,14 @@ struct LiningContext {
     QString rightSideSlope;       // the section's ssR_RTTR, as shown
     DepthSearch search;
 };
+
+// The unit constants of the lining computations, English | metric: water
+// 62.4 lb/ft3 | 9810 N/m3 (shears come out in lb/ft2 | Pa), g 32.2 | 9.8146,
+// Manning's K 1.486 | 1.
+void setLiningUnits(LiningContext& ctx, bool metric);
+
+// The two searches over a loaded geometry, as a context holds them.
+DepthSearch regularDepthSearch(const RegularGeometry& geometry, double manningK);
+DepthSearch irregularDepthSearch(const GroundPoints& points, double slope, double manningK);
 
 } // namespace lining

@@ -60,12 +60,22 @@ double regularWettedPerimeter(const RegularGeometry& g, double y)
     return g.bottomWidth + std::sqrt(y * y + left * left) + std::sqrt(y * y + right * right);
 }
 
+namespace {
+
+// Manning's discharge with K / n and S^0.5 already taken: the regular search
+// takes them once, since they are the same at every depth.
+double conveyedDischarge(double roughnessFactor, double area, double wettedPerimeter, double slopeFactor)
+{
+    const double radius = num::divide(area, wettedPerimeter);
+    return num::finite(roughnessFactor * area * num::power(radius, 0.6667) * slopeFactor);
+}
+
+} // namespace
+
 double manningDischarge(double manningK, double n, double area, double wettedPerimeter,
                         double slope)
 {
-    const double radius = num::divide(area, wettedPerimeter);
-    return num::finite(num::divide(manningK, n) * area * num::power(radius, 0.6667)
-                       * num::power(slope, 0.5));
+    return conveyedDischarge(num::divide(manningK, n), area, wettedPerimeter, num::power(slope, 0.5));
 }
 
 FlowAtDepth computeNormalDepth(const RegularGeometry& g, double manningK, double n, double q)
@@ -81,6 +91,8 @@ FlowAtDepth computeNormalDepth(const RegularGeometry& g, double manningK, double
         || manningDischarge(manningK, n, deepArea, deepPerimeter, g.bedSlope) < q)
         throw CannotCarryDischarge();
 
+    const double roughnessFactor = num::divide(manningK, n);
+    const double slopeFactor = num::power(g.bedSlope, 0.5);
     FlowAtDepth flow;
     double y = 0.0;
     for (;;) {
@@ -88,7 +100,7 @@ FlowAtDepth computeNormalDepth(const RegularGeometry& g, double manningK, double
         flow.area = regularArea(g, y);
         flow.wettedPerimeter = regularWettedPerimeter(g, y);
         if (flow.area > 0.0 && flow.wettedPerimeter > 0.0
-            && manningDischarge(manningK, n, flow.area, flow.wettedPerimeter, g.bedSlope) >= q)
+            && conveyedDischarge(roughnessFactor, flow.area, flow.wettedPerimeter, slopeFactor) >= q)
             break;
         // The pre-check guarantees an end; this only guards against drift.
         if (y > kDeepestRegularDepth + 1.0)

@@ -1,0 +1,119 @@
+#include "core/lining/stone_lining.h"
+
+#include "core/numbers.h"
+
+#include <cmath>
+#include <limits>
+
+namespace lining {
+
+const std::array<RiprapClass, kRiprapClassRows> kRiprapClasses{{
+    {0.8, "D50 Size Provided (QVHWD Cl. I)", "0.80"},
+    {1.0, "D50 Size Provided (QVHWD Cl. 2)", "1.00"},
+    {1.3, "D50 Size Provided (QVHWD Cl. 3)", "1.30"},
+    {1.8, "D50 Size Provided (QVHWD Cl. 4)", "1.80"},
+    {kLargestRiprapClass, "D50 Size Provided (QVHWD Cl. 5)", "2.20"},
+    {std::numeric_limits<double>::infinity(), "D50 Size Provided", "-"},
+}};
+
+StoneConstants stoneConstants(bool metric)
+{
+    if (metric)
+        return {0.319, std::pow(10.0, -6) * 1.131};
+    return {0.262, std::pow(10.0, -5) * 1.217};
+}
+
+double log10Of(double x)
+{
+    return num::naturalLog(x) / num::naturalLog(10.0);
+}
+
+double stoneRoughness(double x, double trialDepth, double alpha)
+{
+    if (x < 1.5)
+        return 0.08;
+    if (x > 185.0)
+        return 0.03;
+    return alpha * num::power(trialDepth, 1.0 / 6.0) / (2.25 + 5.23 * log10Of(x));
+}
+
+ShieldsValues shieldsValues(double reynolds)
+{
+    if (reynolds <= 40000.0)
+        return {0.047, 1.0};
+    if (reynolds >= 200000.0)
+        return {0.15, 1.5};
+    return {0.047 + (reynolds - 40000.0) * (0.103 / 160000.0),
+            1.0 + (reynolds - 40000.0) * (0.5 / 160000.0)};
+}
+
+ShallowFlow correctForShallowFlow(const LiningContext& ctx, double d50, const FlowAtDepth& last,
+                                  double n)
+{
+    ShallowFlow out{last, n, 0};
+    double dm = num::divide(last.area, last.topWidth);
+    if (!(num::divide(dm, d50) < 1.5))
+        return out;
+    double trialDepth = 0.01;
+    for (;;) {
+        const FlowAtDepth& f = out.flow;
+        const double froude = num::divide(num::divide(ctx.designQ, f.area), num::power(ctx.gravity * dm, 0.5));
+        const double widthRatio = num::divide(f.topWidth, d50);
+        const double b = 1.14 * num::power(num::divide(1.0, widthRatio), 0.453) * num::power(dm / d50, 0.814);
+        const double froudeFactor = num::power(0.28 * froude / b, log10Of(0.755 / b));
+        const double concentrationFactor =
+            13.434 * num::power(widthRatio, 0.492) * num::power(b, 1.025 * num::power(widthRatio, 0.118));
+        const double geometryFactor = num::power(num::divide(f.topWidth, dm), -b);
+        out.n = num::finite(num::divide(ctx.manningK * num::power(dm, 0.166667),
+                                        num::power(ctx.gravity, 0.5) * froudeFactor * concentrationFactor
+                                            * geometryFactor));
+        out.flow = ctx.search(out.n, ctx.designQ);
+        ++out.passes;
+        dm = num::divide(out.flow.area, out.flow.topWidth);
+        // The trial depth only ends the loop; it enters no relation.
+        if (out.flow.depth < trialDepth)
+            return out;
+        trialDepth += 0.01;
+    }
+}
+
+SideSlopeFactors sideSlopeFactors(double z)
+{
+    if (z < 1.5)
+        return {0.77, 1.0};
+    const double k1 = z < 5.0 ? 0.066 * z + 0.67 : 1.0;
+    // The angle is kept as the relation was set up: arctan of 180 / (3.1416 z),
+    // turned into radians again before the sine, so K2 stays within 0.001 of 1.
+    const double beta = std::atan(180.0 / (3.1416 * z));
+    const double ratio = std::sin(beta * 3.1416 / 180.0) / std::sin(42.0 * 3.1416 / 180.0);
+    const double k2 = num::power(1.0 - num::power(ratio, 2.0), 0.5);
+    return {k1, k2};
+}
+
+const RiprapClass& riprapClass(double sideSlopeD50)
+{
+    for (const RiprapClass& row : kRiprapClasses) {
+        if (sideSlopeD50 < row.limit)
+            return row;
+    }
+    return kRiprapClasses.back();
+}
+
+void writeStoneResults(LiningBoxes& boxes, const StoneResults& r, const double* bedD50)
+{
+    boxes.nch = num::formatNumber(r.n, QStringLiteral("0.000"));
+    boxes.Reynolds = num::formatNumber(r.reynolds, QStringLiteral("#"));
+    boxes.Shields = num::formatNumber(r.shields.shields, QStringLiteral("0.00"));
+    boxes.SafetyF = num::formatNumber(r.shields.safetyFactor, QStringLiteral("0.00"));
+    if (bedD50)
+        boxes.txtd50 = num::formatNumber(*bedD50, QStringLiteral("0.00"));
+    boxes.txtPermSSL = num::formatNumber(r.permissibleShear, QStringLiteral("0.000"));
+    boxes.shearvelocity = num::formatNumber(r.shearVelocity, QStringLiteral("0.00"));
+    boxes.sftw = num::formatNumber(r.meanShear, QStringLiteral("0.000"));
+    boxes.TWchannel = num::formatNumber(r.flow.depth, QStringLiteral("0.00"));
+    boxes.txttopwidth = num::formatNumber(r.flow.topWidth, QStringLiteral("0.00"));
+    boxes.txtVelocity = num::formatNumber(r.flow.velocity, QStringLiteral("0.00"));
+    boxes.DesignSS = num::formatNumber(r.designShear, QStringLiteral("0.000"));
+}
+
+} // namespace lining

@@ -1,0 +1,108 @@
+#pragma once
+// The relations shared by the rock riprap and gabion linings: Manning's n of
+// flow over stone from its relative roughness, the Shields parameter and the
+// safety factor by the particle Reynolds number, Bathurst's correction for
+// shallow flow over large stone, the side-slope stone and the riprap classes.
+// Lengths and stone sizes in ft | m; the start values, steps and class sizes
+// are the same numbers in both unit systems.
+
+#include "core/lining/lining_boxes.h"
+#include "core/lining/lining_context.h"
+
+#include <array>
+
+namespace lining {
+
+// Coefficient of the relative-roughness n and kinematic viscosity of water.
+struct StoneConstants {
+    double alpha;      // 0.262 | 0.319
+    double viscosity;  // 1.217e-5 ft2/s | 1.131e-6 m2/s
+};
+StoneConstants stoneConstants(bool metric);
+
+// Common logarithm as ln x / ln 10; raises on x <= 0.
+double log10Of(double x);
+
+// n over stone at relative depth x (hydraulic depth / D50) and trial depth da:
+// 0.08 below x 1.5, 0.03 above x 185, else alpha da^(1/6) / (2.25 + 5.23 log10 x).
+double stoneRoughness(double x, double trialDepth, double alpha);
+
+// Shields parameter F* and safety factor SF: 0.047 and 1 up to Re 40000,
+// 0.15 and 1.5 from Re 200000, straight between.
+struct ShieldsValues {
+    double shields;
+    double safetyFactor;
+};
+ShieldsValues shieldsValues(double reynolds);
+
+// Bathurst's shallow-flow n: when the hydraulic depth of the last search is
+// below 1.5 D50, n is recomputed from the last search and the depth searched
+// again, pass after pass, until the depth found lies below a trial depth that
+// starts at 0.01 and grows by 0.01 each pass.
+struct ShallowFlow {
+    FlowAtDepth flow; // of the last search
+    double n;
+    int passes;       // 0: the flow was deep enough
+};
+ShallowFlow correctForShallowFlow(const LiningContext& ctx, double d50, const FlowAtDepth& last,
+                                  double n);
+
+// Ratios of side to bottom shear (K1) and tractive force on the side slope
+// (K2) for an average side slope z, horizontal per one vertical.
+struct SideSlopeFactors {
+    double k1;
+    double k2;
+};
+SideSlopeFactors sideSlopeFactors(double z);
+
+// The riprap classes by side-slope D50: the first row whose limit is larger.
+struct RiprapClass {
+    double limit;
+    const char* caption; // of lblD50
+    const char* size;    // text of D50Provided
+};
+inline constexpr int kRiprapClassRows = 6;
+extern const std::array<RiprapClass, kRiprapClassRows> kRiprapClasses;
+const RiprapClass& riprapClass(double sideSlopeD50);
+
+inline constexpr double kLargestRiprapClass = 2.2;
+inline const QString kStoneTooLargeMessage =
+    QStringLiteral("The required stone is larger than the largest riprap class.");
+inline const QString kNoFillStoneMessage = QStringLiteral("Please enter the D50 size of the fill stone.");
+
+// The trial stone series of the riprap lining: D50 0.20, 0.21, ... until the
+// size the trial's flow requires lies below the trial stone. Each trial steps
+// its trial depth from 0.10 by 0.01 until the depth found is no deeper. The
+// series gives up once the trial stone, times the side-slope ratio K2 / K1,
+// reaches the largest class: every later trial stone would too.
+struct RiprapSeries {
+    bool beyondLargestClass = false; // stopped on the largest class; nothing below is set
+    double d50 = 0;
+    int trials = 0;
+    double trialDepth = 0;  // da at which the last trial's depth loop ended
+    FlowAtDepth flow;       // of the last search
+    double n = 0;
+    double meanShear = 0;   // tractive force on the boundary, gamma R S
+    double shearVelocity = 0;
+    double reynolds = 0;
+    ShieldsValues shields{};
+};
+RiprapSeries riprapTrialSeries(const LiningContext& ctx, const StoneConstants& constants,
+                               double stoneUnitWeight, double sideSlopeRatio);
+
+// The results that riprap and gabion write alike.
+struct StoneResults {
+    double n = 0;
+    double reynolds = 0;
+    ShieldsValues shields{};
+    double permissibleShear = 0;
+    double shearVelocity = 0;
+    double meanShear = 0;
+    FlowAtDepth flow;
+    double designShear = 0;
+};
+// Written in the order nch, Reynolds, Shields, SafetyF, [txtd50], txtPermSSL,
+// shearvelocity, sftw, TWchannel, txttopwidth, txtVelocity, DesignSS.
+void writeStoneResults(LiningBoxes& boxes, const StoneResults& results, const double* bedD50);
+
+} // namespace lining

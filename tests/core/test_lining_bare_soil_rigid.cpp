@@ -1,0 +1,168 @@
+// Bare-soil and rigid linings: the lining-type table and its look-up, and the
+// two analyses on the real regular search.
+
+#include "core/lining/lining_analyses.h"
+#include "core/lining/lining_type_table.h"
+
+#include <QTest>
+
+using lining::LiningBoxes;
+using lining::LiningContext;
+
+namespace {
+
+// English trapezoid of the worked examples: b 2 ft, side slopes 2 and 2, S 0.01, 20 cfs.
+LiningContext exampleChannel()
+{
+    LiningContext ctx;
+    lining::setLiningUnits(ctx, false);
+    ctx.shapeCode = "TRA";
+    ctx.channelSlope = 0.01;
+    ctx.designQ = 20.0;
+    ctx.search = lining::regularDepthSearch(lining::regularGeometry("TRA", "2", "2", "2", "0.01"), ctx.manningK);
+    return ctx;
+}
+
+} // namespace
+
+class TestLiningBareSoilRigid : public QObject {
+    Q_OBJECT
+private slots:
+    void lookup_data();
+    void lookup();
+    void bare_soil_worked_example();
+    void rigid_worked_example();
+    void a_rigid_type_under_bare_soil_still_looks_up();
+    void rigid_runs_no_lookup();
+    void analyses_end_on_bad_boxes_data();
+    void analyses_end_on_bad_boxes();
+};
+
+void TestLiningBareSoilRigid::lookup_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("metric");
+    QTest::addColumn<QString>("permissible");
+    QTest::addColumn<QString>("n");
+    // Boxes before the look-up hold "old" and "0.099".
+    QTest::newRow("fine sand: n written 0.02") << "Fine sand, colloidal" << false << "0.027" << "0.02";
+    QTest::newRow("coarse gravel: 0.3, not 0.300") << "Coarse gravel, non-colloidal" << false << "0.3" << "0.025";
+    QTest::newRow("shales, metric") << "Shales and hardpans" << true << "32.082" << "0.025";
+    QTest::newRow("cobbles, English") << "Cobbles and shingles" << false << "0.91" << "0.035";
+    QTest::newRow("cobbles, metric") << "Cobbles and shingles" << true << "43.571" << "0.035";
+    QTest::newRow("concrete, English 75.0") << "Concrete" << false << "75.0" << "0.013";
+    QTest::newRow("concrete, metric its own 4000.0") << "Concrete" << true << "4000.0" << "0.013";
+    QTest::newRow("grouted riprap: n 0.030") << "Grouted Riprap" << false << "28.0" << "0.030";
+    QTest::newRow("soil cement, metric") << "Soil Cement" << true << "2400.0" << "0.022";
+    QTest::newRow("first key in lower case: unchanged") << "fine sand, colloidal" << false << "old" << "0.099";
+    QTest::newRow("trailing blank: unchanged") << "Concrete " << false << "old" << "0.099";
+    QTest::newRow("empty: unchanged") << "" << true << "old" << "0.099";
+}
+
+void TestLiningBareSoilRigid::lookup()
+{
+    QFETCH(QString, type);
+    QFETCH(bool, metric);
+    QFETCH(QString, permissible);
+    QFETCH(QString, n);
+    LiningBoxes b;
+    b.lining_type = type;
+    b.txtPermSSL = "old";
+    b.nch = "0.099";
+    QCOMPARE(lining::lookupLiningTypeProperties(b, metric), permissible != "old");
+    QCOMPARE(b.txtPermSSL, permissible);
+    QCOMPARE(b.nch, n);
+}
+
+void TestLiningBareSoilRigid::bare_soil_worked_example()
+{
+    LiningBoxes b;
+    b.lining_type = "Fine sand, colloidal";
+    const lining::FlowAtDepth flow = lining::analyzeUnvegetated(b, exampleChannel());
+    QCOMPARE(b.txtPermSSL, QString("0.027"));
+    QCOMPARE(b.nch, QString("0.02"));
+    QCOMPARE(b.TWchannel, QString("0.970"));
+    QCOMPARE(b.DesignSS, QString("0.605"));
+    QCOMPARE(b.txttopwidth, QString("5.88"));
+    QCOMPARE(b.txtVelocity, QString("5.23"));
+    // At d 0.97: A = 2(0.97) + 0.97^2 (2 + 2) / 2 = 3.8218; P = 2 + 2 (0.97) sqrt 5 = 6.33806;
+    // R = 0.602991; tau0 = 62.4 (0.602991) 0.01 = 0.376266.
+    QCOMPARE(b.sftw, QString("0.376"));
+    QCOMPARE(QString::number(flow.topWidth, 'f', 2), QString("5.88"));
+}
+
+void TestLiningBareSoilRigid::rigid_worked_example()
+{
+    LiningBoxes b;
+    b.lining_type = "Concrete";
+    QVERIFY(lining::lookupLiningTypeProperties(b, false));
+    QCOMPARE(b.nch, QString("0.013"));
+    QCOMPARE(b.txtPermSSL, QString("75.0"));
+    lining::analyzeRigid(b, exampleChannel());
+    QCOMPARE(b.TWchannel, QString("0.78"));
+    QCOMPARE(b.nch, QString("0.013"));
+    QCOMPARE(b.txttopwidth, QString("5.12"));
+    QCOMPARE(b.txtVelocity, QString("7.20"));
+    // 62.4 (0.78) 0.01 = 0.48672. At d 0.78: A = 2.7768, P = 5.48827, R = 0.505952, tau0 = 0.315714.
+    QCOMPARE(b.DesignSS, QString("0.487"));
+    QCOMPARE(b.sftw, QString("0.316"));
+    QCOMPARE(b.txtPermSSL, QString("75.0"));
+}
+
+void TestLiningBareSoilRigid::a_rigid_type_under_bare_soil_still_looks_up()
+{
+    LiningBoxes b;
+    b.lining_type = "Concrete";
+    lining::analyzeUnvegetated(b, exampleChannel());
+    QCOMPARE(b.txtPermSSL, QString("75.0"));
+    QCOMPARE(b.nch, QString("0.013"));
+    QCOMPARE(b.TWchannel, QString("0.780"));
+}
+
+void TestLiningBareSoilRigid::rigid_runs_no_lookup()
+{
+    // A bare-soil type stays in the box, but the rigid analysis uses the n and
+    // permissible shear the boxes show: n 0.013 gives the concrete depth.
+    LiningBoxes b;
+    b.lining_type = "Fine sand, colloidal";
+    b.nch = "0.0130";
+    b.txtPermSSL = "28.0";
+    lining::analyzeRigid(b, exampleChannel());
+    QCOMPARE(b.TWchannel, QString("0.78"));
+    QCOMPARE(b.nch, QString("0.013"));
+    QCOMPARE(b.txtPermSSL, QString("28.0"));
+}
+
+void TestLiningBareSoilRigid::analyses_end_on_bad_boxes_data()
+{
+    QTest::addColumn<bool>("rigid");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("n");
+    QTest::addColumn<QString>("permissible");
+    QTest::newRow("bare soil, unlisted type, empty boxes") << false << "Loam" << "" << "";
+    QTest::newRow("bare soil, unlisted type, no permissible shear") << false << "Loam" << "0.02" << "";
+    QTest::newRow("rigid, empty n") << true << "Concrete" << "" << "75.0";
+    QTest::newRow("rigid, permissible shear no number") << true << "Concrete" << "0.013" << "x";
+    QTest::newRow("rigid, n 0: the search refuses") << true << "Concrete" << "0" << "75.0";
+}
+
+void TestLiningBareSoilRigid::analyses_end_on_bad_boxes()
+{
+    QFETCH(bool, rigid);
+    QFETCH(QString, type);
+    QFETCH(QString, n);
+    QFETCH(QString, permissible);
+    LiningBoxes b;
+    b.lining_type = type;
+    b.nch = n;
+    b.txtPermSSL = permissible;
+    b.TWchannel = "kept";
+    if (rigid)
+        QVERIFY_THROWS_EXCEPTION(RunTimeError, lining::analyzeRigid(b, exampleChannel()));
+    else
+        QVERIFY_THROWS_EXCEPTION(RunTimeError, lining::analyzeUnvegetated(b, exampleChannel()));
+    QCOMPARE(b.TWchannel, QString("kept"));
+}
+
+QTEST_MAIN(TestLiningBareSoilRigid)
+#include "test_lining_bare_soil_rigid.moc"

@@ -1,0 +1,327 @@
+// "Analyze Lining": discharge and slope, the material's analysis, the bend
+// step, the verdict, and how a run ends when it cannot complete.
+
+#include "core/lining/lining_driver.h"
+#include "core/numbers.h"
+
+#include <QTest>
+
+using lining::LiningBoxes;
+using lining::LiningContext;
+using lining::LiningOutcome;
+
+namespace {
+
+const QString kInvalid = "Invalid data input!  Please check the values again.";
+const QString kComplete = "Analysis Complete!  Please review results and save.";
+const QString kCannotCarry = "The section cannot carry the design discharge. Please revise the section.";
+
+LiningContext regular(const QString& shape, const QString& b, const QString& z, const QString& slope,
+                      bool metric = false)
+{
+    LiningContext ctx;
+    lining::setLiningUnits(ctx, metric);
+    ctx.shapeCode = shape;
+    ctx.leftSideSlope = ctx.rightSideSlope = z;
+    ctx.search = lining::regularDepthSearch(lining::regularGeometry(shape, b, z, z, slope), ctx.manningK);
+    return ctx;
+}
+
+// The boxes as a run finds them: an earlier verdict and results still shown.
+LiningBoxes boxesFor(const QString& material, const QString& discharge)
+{
+    LiningBoxes b;
+    b.Mat_type = material;
+    b.txtQDesign = discharge;
+    b.lining_type = material == "Rigid" ? "Concrete" : "Fine sand, colloidal";
+    b.nch = material == "Rigid" ? "0.013" : "";
+    b.txtPermSSL = material == "Rigid" ? "75.0" : "";
+    b.stonedensity = "165";
+    b.C_Curvature = "0";
+    b.txtLining = "STABLE";
+    b.txttopwidth = b.txtVelocity = b.txtBendSS = b.txtLengthP = b.txtSE = "9.99";
+    return b;
+}
+
+} // namespace
+
+class TestLiningDriver : public QObject {
+    Q_OBJECT
+private slots:
+    void verdict_data();
+    void verdict();
+    void worked_examples_data();
+    void worked_examples();
+    void empty_discharge_ends_the_run();
+    void slope_by_shape_data();
+    void slope_by_shape();
+    void failed_search_gives_no_verdict();
+    void section_that_cannot_carry_says_so_once();
+    void riprap_beyond_the_largest_class();
+    void gabion_without_fill_stone();
+    void material_without_analysis_gives_no_verdict();
+    void bend_failure_does_not_end_the_run();
+    void one_channel_in_both_unit_systems_data();
+    void one_channel_in_both_unit_systems();
+};
+
+void TestLiningDriver::verdict_data()
+{
+    QTest::addColumn<QString>("design");
+    QTest::addColumn<QString>("permissible");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("equal as numbers: 0.500 vs 0.50") << "0.500" << "0.50" << "STABLE";
+    QTest::newRow("0.51 vs 0.50") << "0.51" << "0.50" << "UNSTABLE";
+    QTest::newRow("numbers, not words: 10.000 vs 9.0") << "10.000" << "9.0" << "UNSTABLE";
+    QTest::newRow("below") << "0.487" << "75.0" << "STABLE";
+}
+
+void TestLiningDriver::verdict()
+{
+    QFETCH(QString, design);
+    QFETCH(QString, permissible);
+    QFETCH(QString, verdict);
+    QCOMPARE(lining::stabilityVerdict(design, permissible), verdict);
+    QVERIFY_THROWS_EXCEPTION(RunTimeError, lining::stabilityVerdict("", permissible));
+    QVERIFY_THROWS_EXCEPTION(RunTimeError, lining::stabilityVerdict(design, "-"));
+}
+
+void TestLiningDriver::worked_examples_data()
+{
+    QTest::addColumn<QString>("material");
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("z");
+    QTest::addColumn<QString>("slope");
+    QTest::addColumn<QString>("discharge");
+    QTest::addColumn<QString>("fillStone");
+    QTest::addColumn<QString>("depth");
+    QTest::addColumn<QString>("design");
+    QTest::addColumn<QString>("permissible");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("bare soil, fine sand") << "Unvegetated" << "TRA" << "2" << "2" << "0.01" << "20" << ""
+                                          << "0.970" << "0.605" << "0.027" << "UNSTABLE";
+    QTest::newRow("rigid, concrete") << "Rigid" << "TRA" << "2" << "2" << "0.01" << "20" << ""
+                                     << "0.78" << "0.487" << "75.0" << "STABLE";
+    QTest::newRow("riprap, one trial") << "Rock Riprap" << "TRA" << "2" << "2" << "0.01" << "20" << ""
+                                       << "1.48" << "0.924" << "3.858" << "STABLE";
+    QTest::newRow("gabion, half-foot fill") << "Gabion" << "REC" << "4" << "0" << "0.02" << "50" << "0.5"
+                                            << "2.74" << "3.420" << "2.892" << "UNSTABLE";
+    QTest::newRow("gabion, one-foot fill") << "Gabion" << "REC" << "4" << "0" << "0.02" << "50" << "1.0"
+                                           << "3.31" << "4.131" << "10.104" << "STABLE";
+}
+
+void TestLiningDriver::worked_examples()
+{
+    QFETCH(QString, material);
+    QFETCH(QString, shape);
+    QFETCH(QString, b);
+    QFETCH(QString, z);
+    QFETCH(QString, slope);
+    QFETCH(QString, discharge);
+    QFETCH(QString, fillStone);
+    QFETCH(QString, depth);
+    QFETCH(QString, design);
+    QFETCH(QString, permissible);
+    QFETCH(QString, verdict);
+    LiningBoxes boxes = boxesFor(material, discharge);
+    boxes.txtLining = "-";
+    boxes.txtavgsideslope = z;
+    boxes.D50Provided = fillStone;
+    boxes.txtd50S = "0.5";
+    const LiningOutcome outcome = lining::runLiningAnalysis(boxes, regular(shape, b, z, slope), {slope, ""});
+    QVERIFY(outcome.completed);
+    QCOMPARE(outcome.message, kComplete);
+    QCOMPARE(outcome.bendMessage, QString());
+    QCOMPARE(boxes.TWchannel, depth);
+    QCOMPARE(boxes.DesignSS, design);
+    QCOMPARE(boxes.txtPermSSL, permissible);
+    QCOMPARE(boxes.txtLining, verdict);
+    // A straight reach: the bend outputs keep the driver's dash.
+    QCOMPARE(boxes.txtBendSS, QString("-"));
+}
+
+void TestLiningDriver::empty_discharge_ends_the_run()
+{
+    LiningBoxes boxes = boxesFor("Rigid", "");
+    const LiningOutcome outcome = lining::runLiningAnalysis(boxes, regular("TRA", "2", "2", "0.01"), {"0.01", ""});
+    QVERIFY(!outcome.completed);
+    QCOMPARE(outcome.message, kInvalid);
+    QCOMPARE(outcome.channelSlope, std::nullopt);
+    for (const QString& result : {boxes.txttopwidth, boxes.txtVelocity, boxes.txtBendSS, boxes.txtLengthP, boxes.txtSE})
+        QCOMPARE(result, QString("-"));
+    // No verdict stands on the values of another run.
+    QCOMPARE(boxes.txtLining, QString("-"));
+    QCOMPARE(boxes.TWchannel, QString());
+}
+
+void TestLiningDriver::slope_by_shape_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<QString>("regularSlope");
+    QTest::addColumn<QString>("irregularSlope");
+    QTest::addColumn<bool>("completed");
+    QTest::addColumn<double>("slope");
+    QTest::newRow("trapezoid: Slope_RTTR, Slope_Irr ignored") << "TRA" << "0.01" << "junk" << true << 0.01;
+    QTest::newRow("irregular: Slope_Irr, Slope_RTTR ignored") << "IRR" << "junk" << "0.02" << true << 0.02;
+    QTest::newRow("irregular with an empty Slope_Irr") << "IRR" << "0.01" << "" << false << 0.0;
+}
+
+void TestLiningDriver::slope_by_shape()
+{
+    QFETCH(QString, shape);
+    QFETCH(QString, regularSlope);
+    QFETCH(QString, irregularSlope);
+    QFETCH(bool, completed);
+    QFETCH(double, slope);
+    LiningContext ctx = regular("TRA", "2", "2", "0.01");
+    ctx.shapeCode = shape;
+    if (shape == "IRR") {
+        const lining::GroundPoints points = lining::loadGroundPoints({"0", "10", "20"}, {"10", "8", "10"});
+        ctx.search = lining::irregularDepthSearch(points, 0.02, ctx.manningK);
+    }
+    LiningBoxes boxes = boxesFor("Unvegetated", "20");
+    const LiningOutcome outcome = lining::runLiningAnalysis(boxes, ctx, {regularSlope, irregularSlope});
+    QCOMPARE(outcome.completed, completed);
+    if (completed) {
+        QCOMPARE(outcome.channelSlope, std::optional<double>(slope));
+        // The design shear is 62.4 d S with the slope of the section's kind.
+        QCOMPARE(boxes.DesignSS, num::formatNumber(62.4 * num::toNumber(boxes.TWchannel) * slope, "0.000"));
+    } else {
+        QCOMPARE(outcome.message, kInvalid);
+        QCOMPARE(boxes.txtLining, QString("-"));
+    }
+}
+
+void TestLiningDriver::failed_search_gives_no_verdict()
+{
+    // n 0: the search refuses, so no depth 0, no "STABLE" and no completion.
+    LiningBoxes boxes = boxesFor("Rigid", "20");
+    boxes.nch = "0";
+    const LiningOutcome outcome = lining::runLiningAnalysis(boxes, regular("TRA", "2", "2", "0.01"), {"0.01", ""});
+    QVERIFY(!outcome.completed);
+    QCOMPARE(outcome.message, kInvalid);
+    QCOMPARE(boxes.txtLining, QString("-"));
+    QCOMPARE(boxes.DesignSS, QString());
+}
+
+void TestLiningDriver::section_that_cannot_carry_says_so_once()
+{
+    for (const QString& material : {QString("Unvegetated"), QString("Rigid"), QString("Rock Riprap"), QString("Gabion")}) {
+        LiningBoxes boxes = boxesFor(material, "1e12");
+        boxes.txtavgsideslope = "2";
+        boxes.D50Provided = "0.5";
+        boxes.txtd50S = "0.5";
+        const LiningOutcome outcome =
+            lining::runLiningAnalysis(boxes, regular("TRA", "2", "2", "0.01"), {"0.01", ""});
+        QVERIFY(!outcome.completed);
+        QCOMPARE(outcome.message, kCannotCarry);
+        QCOMPARE(outcome.bendMessage, QString());
+        QCOMPARE(boxes.txtLining, QString("-"));
+    }
+    // A zero bed slope carries nothing either.
+    LiningBoxes boxes = boxesFor("Rigid", "20");
+    const LiningOutcome flat = lining::runLiningAnalysis(boxes, regular("TRA", "2", "2", "0"), {"0", ""});
+    QCOMPARE(flat.message, kCannotCarry);
+}
+
+void TestLiningDriver::riprap_beyond_the_largest_class()
+{
+    LiningBoxes boxes = boxesFor("Rock Riprap", "250");
+    boxes.txtavgsideslope = "2";
+    boxes.txtPermSSL = "9.999";
+    boxes.DesignSS = "0.001";
+    const LiningOutcome outcome = lining::runLiningAnalysis(boxes, regular("TRA", "4", "2", "0.1"), {"0.1", ""});
+    QVERIFY(!outcome.completed);
+    QCOMPARE(outcome.message, QString("The required stone is larger than the largest riprap class."));
+    QCOMPARE(boxes.txtLining, QString("-"));
+    QCOMPARE(boxes.D50Provided, QString("-"));
+    QCOMPARE(boxes.txtPermSSL, QString());
+    QCOMPARE(boxes.DesignSS, QString());
+}
+
+void TestLiningDriver::gabion_without_fill_stone()
+{
+    LiningBoxes boxes = boxesFor("Gabion", "50");
+    boxes.D50Provided = "";
+    boxes.txtd50S = "0.5";
+    boxes.txtavgsideslope = "0.0";
+    const LiningOutcome outcome = lining::runLiningAnalysis(boxes, regular("REC", "4", "0", "0.02"), {"0.02", ""});
+    QVERIFY(!outcome.completed);
+    QCOMPARE(outcome.message, QString("Please enter the D50 size of the fill stone."));
+    QCOMPARE(boxes.D50Provided, QString());
+    QCOMPARE(boxes.txtLining, QString("-"));
+}
+
+void TestLiningDriver::material_without_analysis_gives_no_verdict()
+{
+    // Shears of an earlier run are still shown; no analysis of this run wrote them.
+    for (const QString& material : {QString(""), QString("Riprap"), QString("rigid")}) {
+        LiningBoxes boxes = boxesFor(material, "20");
+        boxes.DesignSS = "0.100";
+        boxes.txtPermSSL = "0.500";
+        const LiningOutcome outcome =
+            lining::runLiningAnalysis(boxes, regular("TRA", "2", "2", "0.01"), {"0.01", ""});
+        QVERIFY(!outcome.completed);
+        QCOMPARE(outcome.message, kInvalid);
+        QCOMPARE(boxes.txtLining, QString("-"));
+    }
+}
+
+void TestLiningDriver::bend_failure_does_not_end_the_run()
+{
+    LiningBoxes boxes = boxesFor("Rigid", "20");
+    boxes.C_Curvature = "ten";
+    const LiningOutcome outcome = lining::runLiningAnalysis(boxes, regular("TRA", "2", "2", "0.01"), {"0.01", ""});
+    QVERIFY(outcome.completed);
+    QCOMPARE(outcome.bendMessage, QString("bend shear - Invalid data input!  Please check the values again."));
+    QCOMPARE(outcome.message, kComplete);
+    QCOMPARE(boxes.txtLining, QString("STABLE"));
+    QCOMPARE(boxes.txtBendSS, QString("-"));
+
+    // A bend the run can compute: Rc 20 on the concrete channel (T 5.12).
+    boxes = boxesFor("Rigid", "20");
+    boxes.C_Curvature = "20";
+    QVERIFY(lining::runLiningAnalysis(boxes, regular("TRA", "2", "2", "0.01"), {"0.01", ""}).bendMessage.isEmpty());
+    QVERIFY(boxes.txtBendSS != "-");
+}
+
+void TestLiningDriver::one_channel_in_both_unit_systems_data()
+{
+    QTest::addColumn<QString>("material");
+    QTest::addColumn<QString>("liningType");
+    QTest::addColumn<QString>("verdict");
+    // Design shear about 1.4 lb/ft2 (68 Pa) against 0.3 lb/ft2 (14.364 Pa); with water
+    // at 9.81 N/m3 the metric shear would come out 0.069 Pa and the channel STABLE.
+    QTest::newRow("bare soil, coarse gravel: far above its limit") << "Unvegetated" << "Coarse gravel, non-colloidal"
+                                                                   << "UNSTABLE";
+    QTest::newRow("rigid, concrete: far below its limit") << "Rigid" << "Concrete" << "STABLE";
+}
+
+void TestLiningDriver::one_channel_in_both_unit_systems()
+{
+    QFETCH(QString, material);
+    QFETCH(QString, liningType);
+    QFETCH(QString, verdict);
+    // Trapezoid b 4 ft = 1.2192 m, side slopes 2, S 0.02, 50 cfs = 1.415842 m3/s.
+    LiningBoxes english = boxesFor(material, "50");
+    LiningBoxes metric = boxesFor(material, "1.415842");
+    english.lining_type = metric.lining_type = liningType;
+    metric.txtPermSSL = material == "Rigid" ? "4000.0" : "";
+    const LiningOutcome e = lining::runLiningAnalysis(english, regular("TRA", "4", "2", "0.02"), {"0.02", ""});
+    const LiningOutcome m =
+        lining::runLiningAnalysis(metric, regular("TRA", "1.2192", "2", "0.02", /*metric*/ true), {"0.02", ""});
+    QVERIFY(e.completed);
+    QVERIFY(m.completed);
+    QCOMPARE(english.txtLining, verdict);
+    QCOMPARE(metric.txtLining, verdict);
+    // Design shear over depth is gamma S: lb/ft2 per ft to Pa per m is 47.880259 / 0.3048.
+    const double englishRatio = num::toNumber(english.DesignSS) / num::toNumber(english.TWchannel);
+    const double metricRatio = num::toNumber(metric.DesignSS) / num::toNumber(metric.TWchannel);
+    QCOMPARE(QString::number(englishRatio * 47.880259 / 0.3048, 'g', 3), QString::number(metricRatio, 'g', 3));
+    // 62.4 (0.02) = 1.248 lb/ft3 is 196.0 Pa/m; 9810 (0.02) = 196.2 Pa/m.
+    QCOMPARE(QString::number(metricRatio, 'g', 3), QString("196"));
+}
+
+QTEST_MAIN(TestLiningDriver)
+#include "test_lining_driver.moc"

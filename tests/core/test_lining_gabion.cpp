@@ -1,0 +1,189 @@
+// Gabion: the fill stone's depth loop, the shallow-flow correction and the
+// permissible shear of the fill stone, on the real regular search.
+
+#include "core/lining/lining_analyses.h"
+#include "core/lining/stone_lining.h"
+
+#include <QTest>
+
+using lining::LiningBoxes;
+using lining::LiningContext;
+
+namespace {
+
+LiningContext channel(const char* shape, const char* b, const char* z, double slope, double q)
+{
+    LiningContext ctx;
+    lining::setLiningUnits(ctx, false);
+    ctx.shapeCode = shape;
+    ctx.channelSlope = slope;
+    ctx.designQ = q;
+    ctx.search = lining::regularDepthSearch(lining::regularGeometry(shape, b, z, z, QString::number(slope)),
+                                            ctx.manningK);
+    return ctx;
+}
+
+// Rectangle 4 ft wide, S 0.02, 50 cfs.
+LiningContext rectangle()
+{
+    return channel("REC", "4", "0", 0.02, 50.0);
+}
+
+LiningBoxes gabionBoxes(const QString& fillStone, const QString& mattress = "0.5", const QString& avg = "0.0")
+{
+    LiningBoxes b;
+    b.stonedensity = "165";
+    b.D50Provided = fillStone;
+    b.txtd50S = mattress;
+    b.txtavgsideslope = avg;
+    return b;
+}
+
+} // namespace
+
+class TestLiningGabion : public QObject {
+    Q_OBJECT
+private slots:
+    void half_foot_fill_stone();
+    void one_foot_fill_stone();
+    void shallow_flow_in_a_trapezoid();
+    void mattress_and_side_slope_change_nothing();
+    void stone_lighter_than_water();
+    void missing_fill_stone_data();
+    void missing_fill_stone();
+    void bad_inputs_end_the_analysis_data();
+    void bad_inputs_end_the_analysis();
+};
+
+void TestLiningGabion::half_foot_fill_stone()
+{
+    LiningBoxes b = gabionBoxes("0.5");
+    lining::analyzeGabion(b, rectangle());
+    QCOMPARE(b.TWchannel, QString("2.74"));
+    QCOMPARE(b.Shields, QString("0.06"));
+    QCOMPARE(b.SafetyF, QString("1.05"));
+    QCOMPARE(b.shearvelocity, QString("1.33"));
+    QCOMPARE(b.txttopwidth, QString("4.00"));
+    QCOMPARE(b.txtVelocity, QString("4.56"));
+    // V* = (32.2 (2.74) 0.02)^0.5 = 1.328367; Re = 1.328367 (0.5) / 1.217e-5 = 54575.5;
+    // F* = 0.047 + 14575.5 (0.103 / 160000) = 0.0563830; tau_p = F* (102.6) 0.5 = 2.89245.
+    QCOMPARE(b.Reynolds, QString("54575"));
+    QCOMPARE(b.txtPermSSL, QString("2.892"));
+    // 62.4 (2.74) 0.02 = 3.41952 > 2.892: UNSTABLE.
+    QCOMPARE(b.DesignSS, QString("3.420"));
+    // The riprap boxes of the bed stone stay as they were.
+    QCOMPARE(b.txtd50, QString());
+    QCOMPARE(b.D50Provided, QString("0.5"));
+    QCOMPARE(b.txtd50S, QString("0.5"));
+}
+
+void TestLiningGabion::one_foot_fill_stone()
+{
+    LiningBoxes b = gabionBoxes("1.0");
+    lining::analyzeGabion(b, rectangle());
+    QCOMPARE(b.TWchannel, QString("3.31"));
+    QCOMPARE(b.Shields, QString("0.10"));
+    QCOMPARE(b.SafetyF, QString("1.25"));
+    // V* = (32.2 (3.31) 0.02)^0.5 = 1.460014; Re = 119968.3; F* = 0.047 + 79968.3 (0.103 / 160000)
+    // = 0.0984796; tau_p = F* (102.6) 1.0 = 10.10401 >= 62.4 (3.31) 0.02 = 4.13088: STABLE.
+    QCOMPARE(b.txtPermSSL, QString("10.104"));
+    QCOMPARE(b.DesignSS, QString("4.131"));
+}
+
+void TestLiningGabion::shallow_flow_in_a_trapezoid()
+{
+    int searches = 0;
+    LiningContext ctx = channel("TRA", "2", "3", 0.05, 20.0);
+    const lining::DepthSearch search = ctx.search;
+    ctx.search = [&](double n, double q) {
+        ++searches;
+        return search(n, q);
+    };
+    LiningBoxes b = gabionBoxes("1.0");
+    lining::analyzeGabion(b, ctx);
+    QCOMPARE(b.TWchannel, QString("1.14"));
+    // dm / D50 at 1.14: (2.28 + 3.8988) / 8.84 = 0.699 < 1.5. The depth loop
+    // stepped its trial depth from 0.01 up to the depth (114 searches or more),
+    // and the shallow-flow loop again from 0.01 until it passed 1.14 (115 or
+    // more): the depth loop alone stops near 116.
+    QVERIFY(searches >= 114 + 115);
+}
+
+void TestLiningGabion::mattress_and_side_slope_change_nothing()
+{
+    LiningBoxes first = gabionBoxes("0.5", "0.5", "0");
+    LiningBoxes second = gabionBoxes("0.5", "1.5", "3.5");
+    lining::analyzeGabion(first, rectangle());
+    lining::analyzeGabion(second, rectangle());
+    second.txtd50S = first.txtd50S;
+    second.txtavgsideslope = first.txtavgsideslope;
+    QCOMPARE(second, first);
+}
+
+void TestLiningGabion::stone_lighter_than_water()
+{
+    LiningBoxes b = gabionBoxes("0.5");
+    b.stonedensity = "50";
+    lining::analyzeGabion(b, rectangle());
+    // F* 0.0563830 as above; tau_p = 0.0563830 (50 - 62.4) 0.5 = -0.349575.
+    QCOMPARE(b.txtPermSSL, QString("-0.350"));
+}
+
+void TestLiningGabion::missing_fill_stone_data()
+{
+    QTest::addColumn<QString>("fillStone");
+    QTest::newRow("empty") << "";
+    QTest::newRow("blank") << " ";
+    QTest::newRow("0") << "0";
+    QTest::newRow("0.00") << "0.00";
+    QTest::newRow("negative, pasted") << "-0.5";
+}
+
+void TestLiningGabion::missing_fill_stone()
+{
+    QFETCH(QString, fillStone);
+    LiningBoxes b = gabionBoxes(fillStone, "0.5");
+    b.nch = "0.040";
+    try {
+        lining::analyzeGabion(b, rectangle());
+        QFAIL("the analysis went on");
+    } catch (const lining::AnalysisStopped& e) {
+        QCOMPARE(e.description(), QString("Please enter the D50 size of the fill stone."));
+    }
+    // Never replaced by the mattress thickness.
+    QCOMPARE(b.D50Provided, fillStone);
+    QCOMPARE(b.nch, QString("0.040"));
+}
+
+void TestLiningGabion::bad_inputs_end_the_analysis_data()
+{
+    QTest::addColumn<QString>("density");
+    QTest::addColumn<QString>("fillStone");
+    QTest::addColumn<QString>("mattress");
+    QTest::addColumn<QString>("avg");
+    QTest::newRow("empty stone density") << "" << "0.5" << "0.5" << "0";
+    QTest::newRow("fill stone no number") << "165" << "half" << "0.5" << "0";
+    QTest::newRow("empty mattress thickness") << "165" << "0.5" << "" << "0";
+    QTest::newRow("empty average side slope") << "165" << "0.5" << "0.5" << "";
+}
+
+void TestLiningGabion::bad_inputs_end_the_analysis()
+{
+    QFETCH(QString, density);
+    QFETCH(QString, fillStone);
+    QFETCH(QString, mattress);
+    QFETCH(QString, avg);
+    LiningBoxes b = gabionBoxes(fillStone, mattress, avg);
+    b.stonedensity = density;
+    try {
+        lining::analyzeGabion(b, rectangle());
+        QFAIL("the analysis went on");
+    } catch (const lining::AnalysisStopped&) {
+        QFAIL("a bad input is no condition of its own");
+    } catch (const RunTimeError&) {
+    }
+    QCOMPARE(b.nch, QString());
+}
+
+QTEST_MAIN(TestLiningGabion)
+#include "test_lining_gabion.moc"
