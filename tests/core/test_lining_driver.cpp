@@ -2,6 +2,7 @@
 // step, the verdict, and how a run ends when it cannot complete.
 
 #include "core/lining/lining_driver.h"
+#include "core/lining/lining_materials.h"
 #include "core/numbers.h"
 
 #include <QTest>
@@ -60,6 +61,9 @@ private slots:
     void riprap_beyond_the_largest_class();
     void gabion_without_fill_stone();
     void material_without_analysis_gives_no_verdict();
+    void flexible_linings_run_through_the_driver_data();
+    void flexible_linings_run_through_the_driver();
+    void roughness_that_does_not_settle_says_so_once();
     void bend_failure_does_not_end_the_run();
     void one_channel_in_both_unit_systems_data();
     void one_channel_in_both_unit_systems();
@@ -266,6 +270,59 @@ void TestLiningDriver::material_without_analysis_gives_no_verdict()
         QCOMPARE(outcome.message, kInvalid);
         QCOMPARE(boxes.txtLining, QString("-"));
     }
+}
+
+void TestLiningDriver::flexible_linings_run_through_the_driver_data()
+{
+    QTest::addColumn<QString>("material");
+    QTest::addColumn<QString>("n");
+    QTest::addColumn<QString>("designShear");
+    QTest::addColumn<QString>("permissible");
+    QTest::addColumn<QString>("verdict");
+    // The grass worked example: n 0.142 at 2.40 ft, 62.4 × 2.40 × 0.01 = 1.498
+    // against 0.037 / 0.21 × (0.142 / 0.016)² = 13.878.
+    QTest::newRow("vegetative, class A") << "Vegetative Lining" << "0.142" << "1.498" << "13.878" << "STABLE";
+    // The rolled-product worked example: n 0.045 at 1.43 ft, 62.4 × 1.43 × 0.01
+    // = 0.892 against 0.885.
+    QTest::newRow("rolled product A") << "Manufactured (RECP) Lining" << "0.045" << "0.892" << "0.885" << "UNSTABLE";
+}
+
+void TestLiningDriver::flexible_linings_run_through_the_driver()
+{
+    QFETCH(QString, material);
+    QFETCH(QString, n);
+    QFETCH(QString, designShear);
+    QFETCH(QString, permissible);
+    QFETCH(QString, verdict);
+    LiningBoxes boxes = boxesFor(material, "20");
+    lining::clearLiningResults(boxes);
+    if (material == "Vegetative Lining") {
+        lining::defaultVegetative(boxes);
+        boxes.txtPermSS = "0.037";
+    } else {
+        lining::defaultRECP(boxes);
+    }
+    const LiningOutcome outcome = lining::runLiningAnalysis(boxes, regular("TRA", "2", "2", "0.01"), {"0.01", ""});
+    QVERIFY(outcome.completed);
+    QCOMPARE(outcome.message, kComplete);
+    QCOMPARE(boxes.nch, n);
+    QCOMPARE(boxes.DesignSS, designShear);
+    QCOMPARE(boxes.txtPermSSL, permissible);
+    QCOMPARE(boxes.txtLining, verdict);
+}
+
+void TestLiningDriver::roughness_that_does_not_settle_says_so_once()
+{
+    // Product tests far rougher than any lining: no n up to 1.000 settles.
+    LiningBoxes boxes = boxesFor("Manufactured (RECP) Lining", "20");
+    lining::clearLiningResults(boxes);
+    lining::defaultRECP(boxes);
+    boxes.testn = {"2.0", "1.5", "1.2"};
+    const LiningOutcome outcome = lining::runLiningAnalysis(boxes, regular("TRA", "2", "2", "0.01"), {"0.01", ""});
+    QVERIFY(!outcome.completed);
+    QCOMPARE(outcome.message, QString("No Manning's n up to 1.000 fits this lining at the design discharge. "
+                                      "Please revise the lining or the section."));
+    QCOMPARE(boxes.txtLining, QString("-"));
 }
 
 void TestLiningDriver::bend_failure_does_not_end_the_run()

@@ -12,13 +12,6 @@
 
 namespace lining {
 
-// An analysis that stops on a condition the engineer has to mend says so in
-// its own words; the driver shows this text instead of its invalid-data message.
-class AnalysisStopped : public RunTimeError {
-public:
-    using RunTimeError::RunTimeError;
-};
-
 FlowAtDepth analyzeUnvegetated(LiningBoxes& boxes, const LiningContext& ctx);
 FlowAtDepth analyzeVegetative(LiningBoxes& boxes, const LiningContext& ctx);
 FlowAtDepth analyzeRECP(LiningBoxes& boxes, const LiningContext& ctx);

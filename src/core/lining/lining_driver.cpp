@@ -34,8 +34,7 @@ LiningOutcome runLiningAnalysis(LiningBoxes& boxes, const LiningContext& section
             outcome.bendMessage = kBendErrorMessage;
         boxes.txtLining = stabilityVerdict(boxes.DesignSS, boxes.txtPermSSL);
     } catch (const RunTimeError& e) {
-        const bool ownWords = dynamic_cast<const CannotCarryDischarge*>(&e) != nullptr
-                              || dynamic_cast<const AnalysisStopped*>(&e) != nullptr;
+        const bool ownWords = dynamic_cast<const AnalysisStopped*>(&e) != nullptr;
         boxes.txtLining = QStringLiteral("-");
         outcome.message = ownWords ? e.description() : kInvalidDataMessage;
         return outcome;

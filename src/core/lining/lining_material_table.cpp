@@ -11,9 +11,10 @@ struct MaterialAnalysis {
     LiningAnalysis analyze;
 };
 
-// "Vegetative Lining" and "Manufactured (RECP) Lining" join this table with their analyses.
-constexpr std::array<MaterialAnalysis, 4> kMaterialAnalyses{{
+constexpr std::array<MaterialAnalysis, 6> kMaterialAnalyses{{
     {"Unvegetated", &analyzeUnvegetated},
+    {"Vegetative Lining", &analyzeVegetative},
+    {"Manufactured (RECP) Lining", &analyzeRECP},
     {"Rigid", &analyzeRigid},
     {"Rock Riprap", &analyzeRiprap},
     {"Gabion", &analyzeGabion},

@@ -18,11 +18,18 @@
 
 namespace lining {
 
+// An error whose description speaks to the user in its own words: the
+// analyses' callers show it as it stands instead of their general message.
+class AnalysisStopped : public RunTimeError {
+public:
+    using RunTimeError::RunTimeError;
+};
+
 // The section cannot reach the discharge within the search's bound.
-class CannotCarryDischarge : public RunTimeError {
+class CannotCarryDischarge : public AnalysisStopped {
 public:
     CannotCarryDischarge()
-        : RunTimeError(QStringLiteral(
+        : AnalysisStopped(QStringLiteral(
               "The section cannot carry the design discharge. Please revise the section.")) {}
 };
 

@@ -19,10 +19,10 @@ namespace lining {
 inline constexpr double kLiningNStep = 0.001;
 inline constexpr double kLargestLiningN = 1.0;
 
-class RoughnessDoesNotSettle : public RunTimeError {
+class RoughnessDoesNotSettle : public AnalysisStopped {
 public:
     RoughnessDoesNotSettle()
-        : RunTimeError(QStringLiteral("No Manning's n up to 1.000 fits this lining at the design "
+        : AnalysisStopped(QStringLiteral("No Manning's n up to 1.000 fits this lining at the design "
                                       "discharge. Please revise the lining or the section.")) {}
 };
 
