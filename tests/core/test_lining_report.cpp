@@ -703,24 +703,7 @@ void TestLiningReport::no_row_lands_on_another_data()
 void TestLiningReport::no_row_lands_on_another()
 {
     QFETCH(LiningReportTexts, texts);
-    std::vector<report::RecordedOperation> rows;
-    for (const report::RecordedOperation& op : printed(texts).texts()) {
-        if (!op.text.isEmpty())
-            rows.push_back(op);
-    }
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.y < b.y; });
-    for (std::size_t i = 1; i < rows.size(); ++i) {
-        const report::RecordedOperation& above = rows[i - 1];
-        const report::RecordedOperation& below = rows[i];
-        if (below.y == above.y)
-            continue; // items of one row
-        QVERIFY2(below.y >= above.y + above.height,
-                 qPrintable(QStringLiteral("\"%1\" at %2 lands on \"%3\" at %4")
-                                .arg(below.text)
-                                .arg(below.y)
-                                .arg(above.text)
-                                .arg(above.y)));
-    }
+    QCOMPARE(printed(texts).overlappingRows(), QStringList());
 }
 
 // With a line of 150 twips the rows above end higher: the heading keeps its

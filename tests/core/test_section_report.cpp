@@ -225,6 +225,8 @@ private slots:
     void empty_boxes_print_nothing_and_keep_the_row();
     void picture_keeps_its_aspect_ratio_data();
     void picture_keeps_its_aspect_ratio();
+    void overlap_check_data();
+    void overlap_check();
     void no_row_lands_on_another_data();
     void no_row_lands_on_another();
     void fixed_heading_kept_where_the_rows_above_end_higher();
@@ -370,6 +372,35 @@ void TestSectionReport::picture_keeps_its_aspect_ratio()
     QCOMPARE(describe(page.pictures().front()), expected);
 }
 
+// The check the layout tests rely on: a row placed inside the row above is
+// seen, one placed at its lower edge is not.
+void TestSectionReport::overlap_check_data()
+{
+    QTest::addColumn<double>("y");
+    QTest::addColumn<QStringList>("overlaps");
+    QTest::newRow("4000 inside the row at 3850 (to 4080)")
+        << 4000.0 << QStringList{"\"Section Analysis Results\" at 4000 lands on \"Mannings:\" at 3850"};
+    QTest::newRow("4080 at its lower edge") << 4080.0 << QStringList{};
+    QTest::newRow("the same Y: items of one row") << 3850.0 << QStringList{};
+}
+
+void TestSectionReport::overlap_check()
+{
+    QFETCH(double, y);
+    QFETCH(QStringList, overlaps);
+    PageRecording page;
+    page.setCurrentY(3850);
+    page.setCurrentX(1500);
+    page.printLine("Mannings:");
+    page.setCurrentY(y);
+    page.setCurrentX(1000);
+    page.printLine("Section Analysis Results");
+    // An empty text is no row.
+    page.setCurrentY(3900);
+    page.printLine();
+    QCOMPARE(page.overlappingRows(), overlaps);
+}
+
 void TestSectionReport::no_row_lands_on_another_data()
 {
     QTest::addColumn<SectionReportTexts>("texts");
@@ -380,24 +411,7 @@ void TestSectionReport::no_row_lands_on_another_data()
 void TestSectionReport::no_row_lands_on_another()
 {
     QFETCH(SectionReportTexts, texts);
-    std::vector<report::RecordedOperation> rows;
-    for (const report::RecordedOperation& op : printed(texts).texts()) {
-        if (!op.text.isEmpty())
-            rows.push_back(op);
-    }
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.y < b.y; });
-    for (std::size_t i = 1; i < rows.size(); ++i) {
-        const report::RecordedOperation& above = rows[i - 1];
-        const report::RecordedOperation& below = rows[i];
-        if (below.y == above.y)
-            continue; // items of one row
-        QVERIFY2(below.y >= above.y + above.height,
-                 qPrintable(QStringLiteral("\"%1\" at %2 lands on \"%3\" at %4")
-                                .arg(below.text)
-                                .arg(below.y)
-                                .arg(above.text)
-                                .arg(above.y)));
-    }
+    QCOMPARE(printed(texts).overlappingRows(), QStringList());
 }
 
 // With a line of 150 twips the Mannings row (2700 + 5 × 150 = 3450) ends at

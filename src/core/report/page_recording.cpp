@@ -47,6 +47,28 @@ QStringList PageRecording::described() const
     return out;
 }
 
+QStringList PageRecording::overlappingRows() const
+{
+    std::vector<RecordedOperation> rows;
+    for (const RecordedOperation& op : operations_) {
+        if (op.kind == Kind::Text && !op.text.isEmpty())
+            rows.push_back(op);
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const RecordedOperation& a, const RecordedOperation& b) { return a.y < b.y; });
+    QStringList out;
+    const RecordedOperation* above = nullptr;
+    for (const RecordedOperation& op : rows) {
+        // Items of one row share its Y.
+        if (above && op.y != above->y && op.y < above->y + above->height)
+            out << QStringLiteral("\"%1\" at %2 lands on \"%3\" at %4")
+                       .arg(op.text, number(op.y), above->text, number(above->y));
+        if (!above || op.y != above->y)
+            above = &op;
+    }
+    return out;
+}
+
 void PageRecording::failOnText(const QString& text, const QString& description)
 {
     failingText_ = text;

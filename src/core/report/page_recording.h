@@ -61,6 +61,9 @@ public:
     int documentsEnded() const;
     // Every operation described, in order.
     QStringList described() const;
+    // Each printed text row (empty texts aside) that lands on the row above
+    // it, as "<text> at <y> lands on <text> at <y>"; empty when none does.
+    QStringList overlappingRows() const;
     void clear() { operations_.clear(); }
 
     // From now on a print of exactly this text raises the run-time error
