@@ -84,10 +84,10 @@ public:
         return run(r, QFileDialog::AcceptSave);
     }
 
-    bool printerSetup() override
+    bool printerSetup(QPrinter& printer) override
     {
-        QPrinter printer;
         QPrintDialog dialog(&printer, activeParent());
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
         return dialog.exec() == QDialog::Accepted;
     }
 

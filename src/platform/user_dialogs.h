@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 
+class QPrinter;
 class QWidget;
 
 namespace ui {
@@ -41,8 +42,9 @@ public:
     // The chosen full path; "" when cancelled.
     virtual QString openFileName(const FileDialogRequest& request) = 0;
     virtual QString saveFileName(const FileDialogRequest& request) = 0;
-    // True when the user confirmed the printer set-up.
-    virtual bool printerSetup() = 0;
+    // Sets up the printer a report then prints on: the system printer or a
+    // PDF file (the printer's output file). True when the user confirmed.
+    virtual bool printerSetup(QPrinter& printer) = 0;
     // Asks the desktop to open a file with its viewer; failures pass silently.
     virtual void shellOpen(const QString& path) = 0;
     virtual void beep() = 0;

@@ -1,5 +1,7 @@
 #include "support/scripted_dialogs.h"
 
+#include <QPrinter>
+
 QStringList ScriptedDialogs::texts() const
 {
     QStringList out;
@@ -55,12 +57,16 @@ QString ScriptedDialogs::saveFileName(const ui::FileDialogRequest& r)
     return name;
 }
 
-bool ScriptedDialogs::printerSetup()
+bool ScriptedDialogs::printerSetup(QPrinter& printer)
 {
     ++printerDialogs;
     if (printerAnswers.empty())
         return false;
-    const bool ok = printerAnswers.front();
+    const PrinterAnswer a = printerAnswers.front();
     printerAnswers.pop_front();
-    return ok;
+    if (a.ok && !a.pdfPath.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(a.pdfPath);
+    }
+    return a.ok;
 }

@@ -27,7 +27,10 @@ public:
     // Script
     void answer(ui::Answer a) { answers.push_back(a); }
     void chooseFile(const QString& path) { fileNames.push_back(path); }
-    void confirmPrinter(bool ok) { printerAnswers.push_back(ok); }
+    // Confirm (true) or cancel (false) the printer set-up; or confirm it with
+    // the printer set to a PDF file.
+    void confirmPrinter(bool ok) { printerAnswers.push_back({ok, QString()}); }
+    void confirmPrinterToPdf(const QString& path) { printerAnswers.push_back({true, path}); }
 
     // Record
     std::vector<Message> messages;
@@ -44,11 +47,15 @@ public:
     ui::Answer messageBox(const ui::MessageBoxRequest& request) override;
     QString openFileName(const ui::FileDialogRequest& request) override;
     QString saveFileName(const ui::FileDialogRequest& request) override;
-    bool printerSetup() override;
+    bool printerSetup(QPrinter& printer) override;
     void shellOpen(const QString& path) override { shellOpened << path; }
     void beep() override { ++beeps; }
 
     std::deque<ui::Answer> answers;
     std::deque<QString> fileNames;
-    std::deque<bool> printerAnswers;
+    struct PrinterAnswer {
+        bool ok;
+        QString pdfPath;
+    };
+    std::deque<PrinterAnswer> printerAnswers;
 };
