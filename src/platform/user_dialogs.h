@@ -43,8 +43,9 @@ public:
     virtual QString saveFileName(const FileDialogRequest& request) = 0;
     // True when the user confirmed the printer set-up.
     virtual bool printerSetup() = 0;
-    // Asks the desktop to open a file with its viewer; failures pass silently.
-    virtual void shellOpen(const QString& path) = 0;
+    // Asks the desktop to open a file with its viewer. True when the desktop
+    // started an application for it; callers that need no answer ignore it.
+    virtual bool shellOpen(const QString& path) = 0;
     virtual void beep() = 0;
 };
 

@@ -19,6 +19,8 @@ void ScriptedDialogs::clear()
     answers.clear();
     fileNames.clear();
     printerAnswers.clear();
+    shellOpenAnswers.clear();
+    whenShellOpened = nullptr;
 }
 
 ui::Answer ScriptedDialogs::messageBox(const ui::MessageBoxRequest& r)
@@ -63,4 +65,16 @@ bool ScriptedDialogs::printerSetup()
     const bool ok = printerAnswers.front();
     printerAnswers.pop_front();
     return ok;
+}
+
+bool ScriptedDialogs::shellOpen(const QString& path)
+{
+    shellOpened << path;
+    if (whenShellOpened)
+        whenShellOpened(path);
+    if (shellOpenAnswers.empty())
+        return true;
+    const bool started = shellOpenAnswers.front();
+    shellOpenAnswers.pop_front();
+    return started;
 }

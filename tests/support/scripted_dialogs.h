@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 class ScriptedDialogs : public ui::UserDialogs {
@@ -28,6 +29,11 @@ public:
     void answer(ui::Answer a) { answers.push_back(a); }
     void chooseFile(const QString& path) { fileNames.push_back(path); }
     void confirmPrinter(bool ok) { printerAnswers.push_back(ok); }
+    // Whether the desktop starts an application for the next shell open;
+    // without a scripted answer it does.
+    void answerShellOpen(bool started) { shellOpenAnswers.push_back(started); }
+    // Called at each shell open, to look at the file as the desktop gets it.
+    std::function<void(const QString&)> whenShellOpened;
 
     // Record
     std::vector<Message> messages;
@@ -45,10 +51,11 @@ public:
     QString openFileName(const ui::FileDialogRequest& request) override;
     QString saveFileName(const ui::FileDialogRequest& request) override;
     bool printerSetup() override;
-    void shellOpen(const QString& path) override { shellOpened << path; }
+    bool shellOpen(const QString& path) override;
     void beep() override { ++beeps; }
 
     std::deque<ui::Answer> answers;
     std::deque<QString> fileNames;
     std::deque<bool> printerAnswers;
+    std::deque<bool> shellOpenAnswers;
 };
