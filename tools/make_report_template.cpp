@@ -362,6 +362,17 @@ SheetBuilder::SheetBuilder(const QJsonObject& d, const Styles& styles)
         put(c.value("range").toString(), c.value("text").toString(), styles.index(c.value("style").toString()));
     }
 
+    // Above the headings the column rules do not run: the empty cells there
+    // get the plain style in place of their column's.
+    const QJsonArray plain = d.value("plainRows").toArray();
+    for (int row = plain.at(0).toInt(1); row <= plain.at(1).toInt(0); ++row) {
+        for (const QJsonValue& v : d.value("columns").toArray()) {
+            const int col = columnNumber(v.toObject().value("col").toString());
+            if (!cells_[row].count(col))
+                cells_[row][col] = {Heading{}, 0};
+        }
+    }
+
     pugi::xml_node data = ws.append_child("sheetData");
     int maxRow = 0, maxCol = 0;
     for (const auto& [r, row] : cells_) {
