@@ -213,7 +213,7 @@ void TestDitchReportLayout::headerCellsComeFirst()
 
 void TestDitchReportLayout::typedDischargeSection()
 {
-    // The Part's case: one section with the discharge typed in.
+    // A ditch whose only section has its discharges typed in.
     const Written w = layout({section("1", {{"DISCHARGEVAL", "INP"}, {"AREABUFSTR1", "2.5"}})});
     QCOMPARE(w.text(10, A), QStringLiteral("D-1"));
     QCOMPARE(w.text(10, B), QStringLiteral("1"));
