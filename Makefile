@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 
 PACKAGES := cmake g++ make pkg-config qt6-base-dev libsqlite3-dev libzip-dev \
             libpugixml-dev libbenchmark-dev fonts-liberation poppler-utils \
-            libgl-dev
+            libgl-dev libreoffice-calc-nogui
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

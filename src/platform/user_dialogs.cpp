@@ -91,9 +91,9 @@ public:
         return dialog.exec() == QDialog::Accepted;
     }
 
-    void shellOpen(const QString& path) override
+    bool shellOpen(const QString& path) override
     {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     }
 
     void beep() override { QApplication::beep(); }

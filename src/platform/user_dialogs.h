@@ -45,8 +45,9 @@ public:
     // Sets up the printer a report then prints on: the system printer or a
     // PDF file (the printer's output file). True when the user confirmed.
     virtual bool printerSetup(QPrinter& printer) = 0;
-    // Asks the desktop to open a file with its viewer; failures pass silently.
-    virtual void shellOpen(const QString& path) = 0;
+    // Asks the desktop to open a file with its viewer. True when the desktop
+    // started an application for it; callers that need no answer ignore it.
+    virtual bool shellOpen(const QString& path) = 0;
     virtual void beep() = 0;
 };
 

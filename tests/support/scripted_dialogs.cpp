@@ -21,6 +21,8 @@ void ScriptedDialogs::clear()
     answers.clear();
     fileNames.clear();
     printerAnswers.clear();
+    shellOpenAnswers.clear();
+    whenShellOpened = nullptr;
 }
 
 ui::Answer ScriptedDialogs::messageBox(const ui::MessageBoxRequest& r)
@@ -69,4 +71,16 @@ bool ScriptedDialogs::printerSetup(QPrinter& printer)
         printer.setOutputFileName(a.pdfPath);
     }
     return a.ok;
+}
+
+bool ScriptedDialogs::shellOpen(const QString& path)
+{
+    shellOpened << path;
+    if (whenShellOpened)
+        whenShellOpened(path);
+    if (shellOpenAnswers.empty())
+        return true;
+    const bool started = shellOpenAnswers.front();
+    shellOpenAnswers.pop_front();
+    return started;
 }

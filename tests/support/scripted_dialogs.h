@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 class ScriptedDialogs : public ui::UserDialogs {
@@ -31,6 +32,11 @@ public:
     // the printer set to a PDF file.
     void confirmPrinter(bool ok) { printerAnswers.push_back({ok, QString()}); }
     void confirmPrinterToPdf(const QString& path) { printerAnswers.push_back({true, path}); }
+    // Whether the desktop starts an application for the next shell open;
+    // without a scripted answer it does.
+    void answerShellOpen(bool started) { shellOpenAnswers.push_back(started); }
+    // Called at each shell open, to look at the file as the desktop gets it.
+    std::function<void(const QString&)> whenShellOpened;
 
     // Record
     std::vector<Message> messages;
@@ -48,7 +54,7 @@ public:
     QString openFileName(const ui::FileDialogRequest& request) override;
     QString saveFileName(const ui::FileDialogRequest& request) override;
     bool printerSetup(QPrinter& printer) override;
-    void shellOpen(const QString& path) override { shellOpened << path; }
+    bool shellOpen(const QString& path) override;
     void beep() override { ++beeps; }
 
     std::deque<ui::Answer> answers;
@@ -58,4 +64,5 @@ public:
         QString pdfPath;
     };
     std::deque<PrinterAnswer> printerAnswers;
+    std::deque<bool> shellOpenAnswers;
 };

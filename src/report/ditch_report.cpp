@@ -1,0 +1,119 @@
+#include "report/ditch_report.h"
+
+#include "app/shared/app_state.h"
+#include "core/runtime_error.h"
+#include "platform/files.h"
+#include "platform/user_dialogs.h"
+#include "platform/workbook.h"
+
+#include <QWidget>
+#include <memory>
+
+namespace report {
+
+namespace {
+
+const QString kTemplateName = QStringLiteral("DitchReport.xlr");
+const QString kReportPattern = QStringLiteral("*.xlsx");
+
+DitchReportHeader headerOf(const DitchReportValues& ditch)
+{
+    DitchReportHeader h;
+    h.projectName = app.ProjectName;
+    h.projectLocation = app.ProjectLocation;
+    h.roadway = ditch.roadway;
+    h.projectState = app.ProjectState;
+    h.projectCounty = app.ProjectCounty;
+    h.comments = ditch.comments;
+    h.unitSystem = app.ProjectUnitSystem;
+    h.designer = app.ProjectDesigner;
+    h.date = QDate::currentDate();
+    h.ditchNumber = ditch.ditchNumber;
+    return h;
+}
+
+void writeCell(xl::Sheet& sheet, const ReportCell& cell)
+{
+    switch (cell.kind) {
+    case ReportCell::Kind::Text:
+        sheet.setText(cell.row, cell.column, cell.text);
+        break;
+    case ReportCell::Kind::Number:
+        sheet.setNumber(cell.row, cell.column, cell.number);
+        break;
+    case ReportCell::Kind::Date:
+        sheet.setDate(cell.row, cell.column, cell.date);
+        break;
+    }
+}
+
+// Fills the copy and saves it where it lies. Each step that fails is left
+// out and the next one runs: a workbook that cannot be opened gets no cell,
+// a cell that cannot be written keeps what the template holds.
+void fillReport(const QString& fileName, const DitchReportValues& ditch)
+{
+    std::unique_ptr<xl::Workbook> book;
+    resumeNext([&] { book = xl::Workbook::open(fileName); });
+    if (!book)
+        return;
+    xl::Sheet& sheet = book->firstSheet();
+    for (const ReportCell& cell : DitchReportCells(headerOf(ditch), ditch.sections, ditch.plots))
+        resumeNext([&] { writeCell(sheet, cell); });
+    resumeNext([&] { book->save(fileName); });
+}
+
+} // namespace
+
+void WriteDitchReport(const DitchReportValues& ditch, QWidget* window)
+{
+    if (ditch.sections.empty()) {
+        ui::msgBox(QStringLiteral("There are no sections for this Ditch!"), ui::Buttons::Ok, ui::Icon::Exclamation);
+        return;
+    }
+    const QString templatePath = files::inProgramFolder(kTemplateName);
+
+    QString fileName;
+    resumeNext([&] {
+        fileName = ui::dialogs().saveFileName({QStringLiteral("Enter New File Name for Ditch Report"),
+                                               QStringLiteral("Ditch Report files (*.xlsx)|*.xlsx"),
+                                               app.LastFolder.isEmpty() ? files::programFolder() : app.LastFolder,
+                                               QString(), false});
+    });
+    if (fileName.isEmpty() || fileName == kReportPattern) {
+        ui::msgBox(QStringLiteral("No File Name selected!"), ui::Buttons::Ok, ui::Icon::Exclamation);
+        return;
+    }
+    if (files::fileExists(fileName)
+        && ui::msgBox(QStringLiteral("File Already Exists!   Overwrite?"), ui::Buttons::YesNo, ui::Icon::Information)
+               == ui::Answer::No)
+        return;
+    // The next report and the project dialogs start where this file was chosen.
+    app.LastFolder = files::folderOf(fileName);
+
+    // Filling an earlier file of that name, or none, would pass for a report.
+    try {
+        files::copyFile(templatePath, fileName);
+    } catch (const RunTimeError& e) {
+        ui::msgBox(QStringLiteral("The ditch report was not written: the report template \"%1\" could not be "
+                                  "copied to\n%2\n\n%3")
+                       .arg(kTemplateName, fileName, e.description()),
+                   ui::Buttons::Ok, ui::Icon::Exclamation);
+        return;
+    }
+
+    if (window)
+        window->setCursor(Qt::WaitCursor);
+    fillReport(fileName, ditch);
+    bool shown = false;
+    resumeNext([&] { shown = xl::show(fileName); });
+    if (window)
+        window->unsetCursor();
+    // Without a spreadsheet application the user must still find the report.
+    if (!shown)
+        ui::msgBox(QStringLiteral("No spreadsheet application could be started to show the ditch report. "
+                                  "The report is in the file\n%1")
+                       .arg(fileName),
+                   ui::Buttons::Ok, ui::Icon::Information);
+}
+
+} // namespace report
