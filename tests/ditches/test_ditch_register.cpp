@@ -843,13 +843,13 @@ void TestDitchRegister::enterOnTheGridMovesOn()
     app.DitchGridRow = 2;
     showRegister([&](QDialog* w) {
         auto* f = reg(w);
-        for (QPushButton* b : f->findChildren<QPushButton*>())
-            QVERIFY2(!b->isDefault() && !b->autoDefault(), qPrintable(b->objectName()));
         pressKey(f->flexgrid1, Qt::Key(key));
         QVERIFY(f->isVisible());
         QCOMPARE(f->screenmode->text(), QStringLiteral("VIEW"));
         QCOMPARE(f->flexgrid1->row(), 2);
         QVERIFY(QApplication::focusWidget() != f->flexgrid1); // moved on, as Tab
+        for (QPushButton* b : f->findChildren<QPushButton*>())
+            QVERIFY2(!b->isDefault() && !b->autoDefault(), qPrintable(b->objectName()));
         f->mnuflexexit_Click();
     });
     QVERIFY(env->dialogs().messages.empty());
@@ -873,14 +873,14 @@ void TestDitchRegister::enterOnTheSectionGridMovesOn()
                             auto* f = reg(w);
                             test::expectModal("frmsectionmain", [&](QDialog* sw) {
                                 auto* s = test::sections(sw);
-                                for (QPushButton* b : s->findChildren<QPushButton*>())
-                                    QVERIFY2(!b->isDefault() && !b->autoDefault(), qPrintable(b->objectName()));
                                 env->dialogs().clear();
                                 pressKey(s->flexgrid2, Qt::Key(key));
                                 QVERIFY(s->isVisible());
                                 QCOMPARE(s->screenmode->text(), QStringLiteral("VIEW"));
                                 QVERIFY(QApplication::focusWidget() != s->flexgrid2);
                                 QVERIFY(env->dialogs().messages.empty());
+                                for (QPushButton* b : s->findChildren<QPushButton*>())
+                                    QVERIFY2(!b->isDefault() && !b->autoDefault(), qPrintable(b->objectName()));
                                 s->mnuExit_Click();
                             });
                             f->cmdsections_Click();
