@@ -19,8 +19,6 @@
 namespace {
 
 const QStringList kUnitList = {QStringLiteral("ENGLISH")};
-// The unit systems a stored row may hold.
-const QStringList kUnitSystems = {QStringLiteral("ENGLISH"), QStringLiteral("METRIC")};
 
 QLabel* label(QWidget* parent, const QString& text)
 {
@@ -157,7 +155,6 @@ void frmProject::load()
             quelmprojrs = get_project_records();
             attach_project_datasource();
             record_changed = false;
-            storedUnits_.clear();
 
             if (app.UpdatingProject || quelmprojrs->recordCount() >= 1) {
                 mnuprojcancel->setEnabled(true);
@@ -165,7 +162,6 @@ void frmProject::load()
                 project_id->setButtonFace(true);
                 units->setEnabled(false);
                 units->setButtonFace(true);
-                storedUnits_ = units->text();
                 app.ProjectUnitSystem = units->text();
             } else {
                 mnuprojcancel->setEnabled(false);
@@ -235,10 +231,8 @@ void frmProject::quelmprojrs_WillChangeRecord(db::ChangeReason reason)
 
 bool frmProject::checkUnitsEntry()
 {
-    const QString text = units->text();
-    const bool wholeEntry = kUnitList.contains(text);
-    const bool storedSystem = !storedUnits_.isEmpty() && text == storedUnits_ && kUnitSystems.contains(text);
-    if (wholeEntry || storedSystem)
+    // An existing row's units are locked: whatever it stores stays as it is.
+    if (!units->isEnabled() || kUnitList.contains(units->text()))
         return true;
     ui::msgBox(QStringLiteral("Value not present in the list... Please enter a valid value.."));
     units->setText(kUnitList.constFirst());
@@ -262,6 +256,14 @@ void frmProject::mnuprojsave_Click()
             }
             if (project_id->text().isEmpty()) {
                 ui::msgBox(QStringLiteral("Project ID is a Required Field!"), ui::Buttons::Ok, ui::Icon::Exclamation);
+                return;
+            }
+            // An empty name means "no project details yet": the Design menu
+            // would find no current project.
+            if (project_name->text().trimmed().isEmpty()) {
+                ui::msgBox(QStringLiteral("Project Name is a Required Field!"), ui::Buttons::Ok,
+                           ui::Icon::Exclamation);
+                fields::setFocusTo(project_name);
                 return;
             }
             bound_.store();

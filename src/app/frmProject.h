@@ -53,12 +53,11 @@ protected:
 private:
     void buildWindow();
     void load();
-    // The units box holds a whole entry of its list, or the row's own unit
-    // system, never a part of one; false when the text was refused and replaced.
+    // A new row's units box holds a whole entry of its list, never a part of
+    // one; false when the text was refused and replaced.
     bool checkUnitsEntry();
     void quelmprojrs_WillChangeRecord(db::ChangeReason reason);
 
     BoundFields bound_;
-    QString storedUnits_;
     bool unitsRefused_ = false;
 };

@@ -218,6 +218,8 @@ void frmsoftwaremain::mnuopenProj_Click()
         }
         frmProject::get_project_records();
         unsetCursor();
+        if (app.ProjectConn->isReadOnly())
+            mainMessage(kReadOnlyProject, ui::Icon::Exclamation);
         if (!app.ProjectName.isEmpty()) {
             mainMessage(QStringLiteral("Project Name: ") + app.ProjectName, ui::Icon::Information);
         } else {

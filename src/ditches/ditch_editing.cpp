@@ -95,6 +95,10 @@ void frmflex::checkStationRemainder(TextBox* box)
         if (!remainderAccepted(box->text())) {
             ui::msgBox(QStringLiteral("Please enter value less than 100.00"), ui::Buttons::Ok, ui::Icon::Exclamation);
             box->setText(QStringLiteral("00.00"));
+            // Save stops at the corrected box; a Tab of the user goes on.
+            inputRefused_ = true;
+            if (saveMovesFocus_)
+                fields::setFocusTo(box);
         }
     });
     resumeNext([&] { box->setText(num::formatText(box->text(), QStringLiteral("00.00"))); });
@@ -211,11 +215,19 @@ void frmflex::mnuflexvedit_Click()
 void frmflex::mnuflexsave_Click()
 {
     trapReport([&] {
+        inputRefused_ = false;
+        saveMovesFocus_ = true;
         fields::moveFocusOn();
+        saveMovesFocus_ = false;
         if (Ditch_Number->text().isEmpty()) {
             ui::msgBox(kBlankNumber);
             return;
         }
+        // A check that Save's own focus move ran refused the input and put
+        // "00.00" in its place: the user sees the corrected box before
+        // anything is stored.
+        if (inputRefused_)
+            return;
         // The number is unique however the user left its box.
         if (screenmode->text() == QLatin1String("ADD") && search_Ditches(Ditch_Number->text())) {
             ui::msgBox(alreadyExists(Ditch_Number->text()), ui::Buttons::Ok, ui::Icon::Exclamation);

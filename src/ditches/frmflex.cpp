@@ -210,6 +210,7 @@ void frmflex::buildWindow()
     layout->addWidget(Toolbar1);
     layout->addLayout(body, 1);
     layout->addWidget(StatusBar);
+    noDefaultButtons();
 }
 
 void frmflex::buildMenus()
@@ -260,7 +261,10 @@ void frmflex::buildMenus()
 void frmflex::load()
 {
     resumeNext([&] { setWindowTitle(app.AppTitle); });
-    resumeNext([&] { FlexInitialSettings(); });
+    resumeNext([&] {
+        FlexInitialSettings();
+        flexgrid1->fitWidthToColumns();
+    });
     resumeNext([&] {
         SetUnitConstants(app.ProjectUnitSystem);
         app.BufferFieldCount = 15;
@@ -301,8 +305,7 @@ void frmflex::writeCounts()
 
 void frmflex::get_flexgrid1_records()
 {
-    Adodc1->connectionString = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + app.ProjectDbPath
-                               + QStringLiteral(";Persist Security Info=False");
+    Adodc1->databasePath = app.ProjectDbPath;
     Adodc1->recordSource = QStringLiteral(
         "SELECT DITCH_NUMBER AS [DITCH NO],  FROM_STATION, TO_STATION, FROM_OFFSET, TO_OFFSET FROM DITCH "
         "ORDER BY DITCH_NUMBER");

@@ -130,6 +130,8 @@ private:
     void checkStationRemainder(TextBox* box);
 
     BoundFields bound_;
+    bool saveMovesFocus_ = false;   // Save's own focus move is running the checks
+    bool inputRefused_ = false;     // a check of that move refused (and corrected) its input
     int shownRow_ = 0;          // the grid row whose ditch the details show
     QPersistentModelIndex pressedCell_; // where the last mouse press on the grid landed
 };

@@ -162,8 +162,13 @@ void Connection::open(const QString& path)
     if (!QFileInfo::exists(path))
         raiseRunTimeError(failure.arg(path, QStringLiteral("the file does not exist.")));
 
+    // Read-only as the file's read-only attribute means it: a user whom the
+    // system would let write anyway (an administrator) is kept out too.
+    const QFileInfo info(path);
+    const bool writeProtected = !info.isWritable() || !info.permission(QFileDevice::WriteOwner);
     sqlite3* handle = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr)
+    if (sqlite3_open_v2(path.toUtf8().constData(), &handle,
+                        writeProtected ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr)
         != SQLITE_OK) {
         const QString why = handle ? sqliteMessage(handle) : QStringLiteral("out of memory");
         sqlite3_close(handle);
@@ -180,6 +185,7 @@ void Connection::open(const QString& path)
     }
     handle_ = handle;
     path_ = path;
+    readOnly_ = writeProtected || sqlite3_db_readonly(handle, "main") == 1;
 }
 
 void Connection::close()
@@ -189,17 +195,48 @@ void Connection::close()
     sqlite3_close_v2(handle_);
     handle_ = nullptr;
     path_.clear();
+    readOnly_ = false;
+}
+
+void Connection::refuseWrite() const
+{
+    raiseRunTimeError(readOnlyDescription_);
+}
+
+bool Connection::quickCheck()
+{
+    try {
+        Statement check(openHandle(this), QStringLiteral("PRAGMA quick_check"));
+        // One row "ok" when the pages are sound; one row per fault otherwise.
+        if (!check.step())
+            return false;
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+        return text && qstrcmp(text, "ok") == 0 && !check.step();
+    } catch (const RunTimeError&) {
+        return false; // the check itself fell over damaged pages
+    }
 }
 
 int Connection::execute(const QString& sql, const Params& params)
 {
     sqlite3* handle = openHandle(this);
     Statement statement(handle, sql);
+    if (readOnly_ && !sqlite3_stmt_readonly(statement.get()))
+        refuseWrite();
     statement.bind(params);
     // sqlite3_changes keeps the count of the last INSERT/UPDATE/DELETE, so a
     // DDL statement would report the previous one's count.
     const int before = sqlite3_total_changes(handle);
-    while (statement.step()) {
+    try {
+        while (statement.step()) {
+        }
+    } catch (const RunTimeError&) {
+        // A file that became unwritable after it opened (a read-only mount).
+        if ((sqlite3_errcode(handle) & 0xff) == SQLITE_READONLY) {
+            readOnly_ = true;
+            refuseWrite();
+        }
+        throw;
     }
     return sqlite3_total_changes(handle) == before ? 0 : sqlite3_changes(handle);
 }

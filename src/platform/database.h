@@ -36,12 +36,23 @@ public:
 
     // Opens an existing database file for reading and writing. A missing file
     // is refused (nothing is created); a file that is not an SQLite database is
-    // refused here, not at the first query. An open connection closes its
+    // refused here, not at the first query. A file that cannot be written
+    // (its permissions keep even its owner from writing, or SQLite finds it
+    // read-only) opens for reading only. An open connection closes its
     // previous file first. Closing a closed connection does nothing.
     void open(const QString& path);
     void close();
     bool isOpen() const { return handle_ != nullptr; }
     const QString& path() const { return path_; }
+
+    // A read-only connection refuses every statement that would write, with
+    // this description (its default names no file).
+    bool isReadOnly() const { return readOnly_; }
+    void setReadOnlyDescription(const QString& description) { readOnlyDescription_ = description; }
+
+    // SQLite's quick integrity check of the file's pages: false when it finds
+    // damage (or fails on it).
+    bool quickCheck();
 
     // Runs one statement that returns no rows (UPDATE, INSERT, DELETE, DDL);
     // returns the number of rows changed (0 for DDL). More than one statement
@@ -56,8 +67,12 @@ public:
     sqlite3* handle() const { return handle_; }
 
 private:
+    [[noreturn]] void refuseWrite() const;
+
     sqlite3* handle_ = nullptr;
     QString path_;
+    bool readOnly_ = false;
+    QString readOnlyDescription_ = QStringLiteral("The database is read-only: changes cannot be saved.");
 };
 
 using ConnectionPtr = std::shared_ptr<Connection>;

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 
 int twipsToPixels(int twips)
 {
@@ -29,13 +29,10 @@ DataControl::DataControl(QObject* parent, const QString& name) : QObject(parent)
 
 void DataControl::refresh()
 {
-    static const QRegularExpression source(QStringLiteral("Data Source=([^;]*)"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    const auto match = source.match(connectionString);
-    if (!match.hasMatch())
+    if (databasePath.isEmpty())
         raiseRunTimeError(QStringLiteral("The data control has no data source."));
     auto conn = std::make_shared<db::Connection>();
-    conn->open(match.captured(1));
+    conn->open(databasePath);
     db::RecordSet rs;
     rs.open(conn, recordSource, recordSourceParams);
     conn_ = conn;
@@ -56,6 +53,13 @@ FlexGrid::FlexGrid(QWidget* parent, const QString& name) : QTableWidget(parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(false);
+    // The column widths in twips were laid out for titles in an 8-point font:
+    // in a larger one the titles would fill their columns edge to edge.
+    QFont titles = horizontalHeader()->font();
+    if (titles.pointSizeF() > 8.0) {
+        titles.setPointSizeF(8.0);
+        horizontalHeader()->setFont(titles);
+    }
     setWordWrap(false);
 
     connect(this, &QTableWidget::cellClicked, this, [this](int, int) { emit rowClicked(); });
@@ -175,8 +179,24 @@ void FlexGrid::selectRow(int row)
         QTableWidget::selectRow(row - 1);
 }
 
+void FlexGrid::fitWidthToColumns()
+{
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < columnCount(); ++c)
+        width += columnWidth(c);
+    setFixedWidth(width);
+}
+
 void FlexGrid::keyPressEvent(QKeyEvent* e)
 {
+    // Enter moves on to the next field, as it does in the boxes.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+        focusNextChild();
+        e->accept();
+        return;
+    }
     const int before = row();
     QTableWidget::keyPressEvent(e);
     if (row() != before)

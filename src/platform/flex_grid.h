@@ -9,21 +9,23 @@
 //
 // Signals: `rowClicked` when the user clicks a record row, `rowMovedByKey` when
 // the user moves the current row with the keyboard, `cellEntered` whenever the
-// current cell changes (by the user or by code), `rowDoubleClicked`.
+// current cell changes (by the user or by code), `rowDoubleClicked`. Enter
+// moves the focus on to the next field, as Tab does.
 
 #include "platform/database.h"
 
 #include <QTableWidget>
 
-// The data control: its own connection to the database file named in its
-// connection string, and a query as its record source.
+// The data control: its own connection to a database file, and a query as its
+// record source.
 class DataControl : public QObject {
     Q_OBJECT
 public:
     explicit DataControl(QObject* parent = nullptr, const QString& name = {});
 
-    // "...;Data Source=<path>;..." as the data controls are given it.
-    QString connectionString;
+    // The database file, taken as it is: never read out of a connection
+    // string, where a ";" in a folder name would end the path.
+    QString databasePath;
     QString recordSource;
     db::Params recordSourceParams;
 
@@ -65,6 +67,10 @@ public:
     bool rowIsVisible(int row) const;
     // The highlighted rows (whole rows).
     void selectRow(int row);
+
+    // Makes the grid exactly as wide as its columns (and its scroll bar,
+    // always shown), so that no empty band stands on its right.
+    void fitWidthToColumns();
 
 signals:
     void rowClicked();

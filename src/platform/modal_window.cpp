@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -38,6 +39,15 @@ void ModalWindow::showHourglass()
 void ModalWindow::restorePointer()
 {
     unsetCursor();
+}
+
+void ModalWindow::noDefaultButtons()
+{
+    // A dialog makes its first auto-default button the default when it shows.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
 }
 
 void ModalWindow::closeEvent(QCloseEvent* e)

@@ -27,6 +27,11 @@ public:
     void showHourglass();
     void restorePointer();
 
+    // Makes no push button of the window a default button, so that Enter
+    // reaches the field with the focus (a grid moves on) and never presses a
+    // command the user did not choose.
+    void noDefaultButtons();
+
     QMenuBar* menuBar() const { return menuBar_; }
 
 protected:

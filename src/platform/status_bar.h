@@ -1,6 +1,8 @@
 #pragma once
 // A status bar of numbered panels (from 1): text panels that the windows write,
 // then the current date and the current time, which keep themselves current.
+// Every panel is at least as wide as its text, so the whole text shows; the
+// first panel takes the room the others leave.
 
 #include <QStatusBar>
 #include <vector>
@@ -19,6 +21,7 @@ public:
 
 private:
     void tick();
+    void writePanel(QLabel* panel, const QString& text);
     std::vector<QLabel*> panels_;
     int textPanels_;
     QTimer* clock_;

@@ -84,7 +84,7 @@ void frmsectionmain::ShowFlowDataTab()
         }
     });
     resumeNext([&] {
-        if (isMetric())
+        if (IsMetricProject())
             inphmmph->setText(QStringLiteral("mm/hr"));
     });
 }
@@ -163,7 +163,7 @@ void frmsectionmain::InitDischargePanel()
             (*row)[1]->setText(QStringLiteral("0.0"));
         OptionAreaMethod->select();
         areaval->setText(QStringLiteral("AREAMETHOD"));
-        if (isMetric())
+        if (IsMetricProject())
             inphmmph->setText(QStringLiteral("mm/hr"));
         if (isFirstSection()) {
             // Selected before the code is set, so that the intensity handler

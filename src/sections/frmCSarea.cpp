@@ -177,7 +177,7 @@ void frmCSarea::buildWindow()
 
 void frmCSarea::load()
 {
-    if (app.ProjectUnitSystem == QLatin1String("METRIC")) {
+    if (IsMetricProject()) {
         TAunit->setText(QStringLiteral("Ha"));
         lblHectares->show();
         AreaFormat = QStringLiteral("0.0000");

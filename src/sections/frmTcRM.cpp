@@ -101,7 +101,7 @@ void frmTcRM::buildWindow()
 
 void frmTcRM::load()
 {
-    if (app.ProjectUnitSystem == QLatin1String("METRIC")) {
+    if (IsMetricProject()) {
         app.NumberFormat = QStringLiteral("0.0000");
         lblft[10]->setText(QStringLiteral("m"));
         lblft[11]->setText(QStringLiteral("m"));
@@ -142,7 +142,7 @@ void frmTcRM::ComputeTc()
             }
             double h = OutletHeight;
             double l = TravelLength;
-            if (app.ProjectUnitSystem != QLatin1String("ENGLISH")) {
+            if (IsMetricProject()) {
                 h *= kirpich::kFeetPerMetre;
                 l *= kirpich::kFeetPerMetre;
             }

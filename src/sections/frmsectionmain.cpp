@@ -74,16 +74,6 @@ frmsectionmain* frmsectionmain::loaded()
     return g_loaded;
 }
 
-bool frmsectionmain::isMetric() const
-{
-    return app.ProjectUnitSystem == QLatin1String("METRIC");
-}
-
-bool frmsectionmain::isEnglish() const
-{
-    return app.ProjectUnitSystem == QLatin1String("ENGLISH");
-}
-
 bool frmsectionmain::isFirstSection() const
 {
     return section_number->text() == app.FirstSectionNumber;
@@ -95,7 +85,7 @@ void frmsectionmain::load()
 {
     resumeNext([&] { showHourglass(); });
     resumeNext([&] {
-        if (isEnglish()) {
+        if (!IsMetricProject()) {
             app.NumberFormat = QStringLiteral("0.00");
         } else {
             app.NumberFormat = QStringLiteral("0.000");

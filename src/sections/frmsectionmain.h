@@ -224,8 +224,6 @@ public:
     void ShowSectionStatus();
     void Toolbar1_ButtonClick(int index);
     void cmdflexrefresh_Click();
-    bool isMetric() const;  // ProjectUnitSystem is exactly "METRIC"
-    bool isEnglish() const; // ProjectUnitSystem is exactly "ENGLISH"
     bool isFirstSection() const; // section_number equals FirstSectionNumber
 
     // ===== section record (section_record.cpp) ====================================

@@ -34,11 +34,6 @@ constexpr std::array<Strip, frmstrip::kStrips> kStripRows{{
     {"Outside of Ditch", "0.3"},
 }};
 
-bool isMetricProject()
-{
-    return app.ProjectUnitSystem == QLatin1String("METRIC");
-}
-
 // Empty, zero and non-number texts are no width and no C.
 bool isPositiveEntry(const QString& text)
 {
@@ -152,7 +147,7 @@ void frmstrip::buildWindow()
 void frmstrip::load()
 {
     resumeNext([&] {
-        if (isMetricProject()) {
+        if (IsMetricProject()) {
             ftm->setText(QStringLiteral("m"));
             TAunit->setText(QStringLiteral("Ha"));
             Label3->setText(QStringLiteral("Ha"));
@@ -172,7 +167,7 @@ void frmstrip::ComputeStripArea(int strip)
     const auto s = static_cast<size_t>(strip);
     resumeNext([&] {
         const double a = area::stripArea(num::toNumber(stripW[s]->text()),
-                                         num::toNumber(section_->section_length->text()), isMetricProject());
+                                         num::toNumber(section_->section_length->text()), IsMetricProject());
         StripArea[s]->setText(num::formatNumber(a, kAreaFormat));
     });
     // From the rounded area the box shows.

@@ -93,7 +93,7 @@ void frmsectionmain::ClearIrregularData()
     }
     Slope_Irr->clear();
     height_IRR->clear();
-    freeboard_IRR->setText(isMetric() ? kMetricFreeboard : QStringLiteral("0.50"));
+    freeboard_IRR->setText(IsMetricProject() ? kMetricFreeboard : QStringLiteral("0.50"));
     grdistbufstr->clear();
     grelevbufstr->clear();
 }

@@ -139,7 +139,7 @@ void frmsectionmain::SetNewSectionDefaults()
     });
     resumeNext([&] { InitDischargePanel(); });
     resumeNext([&] {
-        if (isMetric())
+        if (IsMetricProject())
             SetMetricFreeboardDefaults();
     });
 }

@@ -128,8 +128,7 @@ void frmsectionmain::get_flexgrid2_records(const QString& ditchNumber)
 {
     trapError(
         [&] {
-            Adodc2->connectionString = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=")
-                                       + app.ProjectDbPath + QStringLiteral(";Persist Security Info=False");
+            Adodc2->databasePath = app.ProjectDbPath;
             Adodc2->recordSource =
                 QStringLiteral("SELECT SECTION_NUMBER AS [ID], FROM_SECTION AS [FROM], TO_SECTION AS [TO], "
                                "SSOPTIONVAL AS [SHAPE] FROM DITCH_SECTION WHERE DITCH_NUMBER = ? ORDER BY ")

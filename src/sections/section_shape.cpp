@@ -98,7 +98,7 @@ void frmsectionmain::ClearShapeFields()
 {
     for (TextBox* box : {BW_RTTR, ssL_RTTR, ssR_RTTR, El_Out_RTTR, Slope_RTTR, Height_RTTR})
         box->clear();
-    Freeboard_RTTR->setText(isMetric() ? kMetricFreeboard : QStringLiteral("0.50"));
+    Freeboard_RTTR->setText(IsMetricProject() ? kMetricFreeboard : QStringLiteral("0.50"));
     if (OptionT->isChecked() || OptionTR->isChecked()) {
         ssL_RTTR->setText(QStringLiteral("2.00"));
         ssR_RTTR->setText(QStringLiteral("2.00"));

@@ -482,4 +482,5 @@ void frmsectionmain::buildWindow()
     setTabOrder(Slope_Irr, height_IRR);
     setTabOrder(height_IRR, freeboard_IRR);
     setTabOrder(freeboard_IRR, cmdClear_IRR_Sectiondata);
+    noDefaultButtons();
 }

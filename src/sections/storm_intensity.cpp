@@ -59,7 +59,7 @@ void ComputeSectionIntensities()
             TextBox* boxes[] = {w->I2, w->I10, w->I50, w->I100};
             for (int i = 0; i < 4; ++i)
                 boxes[i]->setText(num::generalText(app.StormIntensity[static_cast<size_t>(kShownSlots[i])]));
-            if (app.ProjectUnitSystem == QLatin1String("METRIC")) {
+            if (IsMetricProject()) {
                 for (TextBox* box : boxes)
                     box->setText(rational::metricIntensityText(box->text(), app.MmPerInch));
             }

@@ -5,6 +5,7 @@
 #include "app/frmProject.h"
 #include "app/frmsoftwaremain.h"
 #include "app/shared/app_state.h"
+#include "ditches/frmflex.h"
 #include "platform/database.h"
 #include "platform/status_bar.h"
 #include "platform/text_box.h"
@@ -14,6 +15,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTest>
 #include <memory>
 
@@ -26,6 +28,7 @@ const QString kNoProject = QStringLiteral("No Project Found.  Please Add Project
 const QString kOverwrite = QStringLiteral("File Already Exists!   Overwrite?");
 const QString kInstalledFile = QStringLiteral(
     "This file belongs to the program and cannot be replaced. Please choose another project database file name.");
+const QString kReadOnly = QStringLiteral("This project file is read-only: changes cannot be saved.");
 
 QByteArray digest(const QString& path)
 {
@@ -54,6 +57,25 @@ void writeFile(const QString& path, const QByteArray& content)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(content);
+}
+
+// Overwrites the head of the DITCH table's first page (the table made to span
+// several pages first); the file's own first page stays sound, so it opens.
+void damageDitchPages(const QString& file)
+{
+    auto conn = std::make_shared<db::Connection>();
+    conn->open(file);
+    for (int i = 0; i < 200; ++i)
+        conn->execute("INSERT INTO DITCH (DITCH_NUMBER, ROADWAY) VALUES (?, ?)",
+                      {QString("X%1").arg(i), QString(80, 'R')});
+    db::RecordSet root, pageSize;
+    root.open(conn, "SELECT rootpage FROM sqlite_master WHERE name = 'DITCH'");
+    pageSize.open(conn, "PRAGMA page_size");
+    const qint64 offset = (root.field("rootpage").toLongLong() - 1) * pageSize.field("page_size").toLongLong();
+    conn->close();
+    QFile f(file);
+    QVERIFY(offset > 0 && f.open(QIODevice::ReadWrite) && f.seek(offset));
+    f.write(QByteArray(16, char(0xFF)));
 }
 
 // The project form's script: fill the identifier and the name, then Save.
@@ -94,6 +116,7 @@ private slots:
     void openRefusesBadFiles_data();
     void openRefusesBadFiles();
     void openFindsTablesInAnyLetterCase();
+    void readOnlyProjectOpensAndRefusesEverySave();
 
     void closeAndReopen();
 
@@ -495,6 +518,8 @@ void TestProjectFiles::openRefusesBadFiles_data()
         << "noditch" << "%2 is not a Brookmeld project database: its table DITCH is missing.";
     QTest::newRow("the storm data missing")
         << "nostorm" << "Cannot open the database \"%3\": the file does not exist.";
+    QTest::newRow("a project whose pages are damaged")
+        << "damaged" << "%2 is not a Brookmeld project database: the file is damaged.";
 }
 
 void TestProjectFiles::openRefusesBadFiles()
@@ -518,6 +543,9 @@ void TestProjectFiles::openRefusesBadFiles()
         conn.open(file);
         conn.execute("DROP TABLE DITCH");
         conn.close();
+    } else if (kind == "damaged") {
+        env->createProject("bad.kpf");
+        damageDitchPages(file);
     } else {
         env->createProject("bad.kpf");
         QVERIFY(QFile::remove(installed("VXRMSTORM.rdb")));
@@ -556,6 +584,71 @@ void TestProjectFiles::openFindsTablesInAnyLetterCase()
     main->mnuopenProj->trigger();
     QCOMPARE(env->dialogs().texts(), QStringList{"Project Name: Lower Road"});
     verifyMenus(true);
+    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
+}
+
+void TestProjectFiles::readOnlyProjectOpensAndRefusesEverySave()
+{
+    const QString file = env->createProject("locked.kpf", "ENGLISH", "Locked Road");
+    {
+        db::Connection conn;
+        conn.open(file);
+        test::insertDitch(conn, {"A", "Road A", "1", "00.00", "2", "00.00", "P-1"});
+        conn.close();
+    }
+    // The file's read-only attribute: no user writes it, an administrator neither.
+    QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const QByteArray before = digest(file);
+    env->dialogs().chooseFile(file);
+    main->mnuopenProj->trigger();
+    QCOMPARE(env->dialogs().texts(), (QStringList{kReadOnly, "Project Name: Locked Road"}));
+    QCOMPARE(env->dialogs().messages.front().icon, ui::Icon::Exclamation);
+    QCOMPARE(env->dialogs().messages.front().title, QStringLiteral("BrookmeldVX"));
+    verifyMenus(true);
+    QCOMPARE(main->StatusBar->panelText(1), QStringLiteral("Project Database - locked.kpf"));
+
+    // The register: an edit saved, then a delete.
+    env->dialogs().clear();
+    test::expectModal("frmflex", [&](QDialog* w) {
+        auto* f = static_cast<frmflex*>(w);
+        f->mnuflexvedit_Click();
+        test::enter(f->Roadway, "Changed Road");
+        f->mnuflexsave_Click();
+        QCOMPARE(env->dialogs().texts(), QStringList{kReadOnly});
+        QCOMPARE(env->dialogs().last().icon, ui::Icon::Exclamation);
+        QCOMPARE(f->screenmode->text(), QStringLiteral("EDIT"));
+        env->dialogs().answer(ui::Answer::Yes); // "Exit without Saving?"
+        f->mnuflexexit_Click();
+    });
+    test::expectModal("frmflex", [&](QDialog* w) {
+        env->dialogs().answer(ui::Answer::Yes); // "Delete Current record - A ?"
+        static_cast<frmflex*>(w)->mnuflexdelete_Click();
+    });
+    test::expectModal("frmflex", [&](QDialog* w) {
+        auto* f = static_cast<frmflex*>(w);
+        QCOMPARE(f->Roadway->text(), QStringLiteral("Road A"));
+        f->mnuflexexit_Click();
+    });
+    main->mnuDitch->trigger();
+    QCOMPARE(env->dialogs().texts(),
+             (QStringList{kReadOnly, "Exit without Saving?", "Delete Current record - A ?", kReadOnly}));
+
+    // The project details.
+    env->dialogs().clear();
+    test::expectModal("frmProject", [&](QDialog* w) {
+        auto* form = static_cast<frmProject*>(w);
+        test::type(form->designer, "B. Engineer");
+        form->mnuprojsave->trigger();
+        QCOMPARE(env->dialogs().texts(), QStringList{kReadOnly});
+        QVERIFY(form->isVisible());
+        env->dialogs().answer(ui::Answer::Yes); // "Exit without saving? "
+        form->mnuprojexit->trigger();
+    });
+    main->mnuupdateProj->trigger();
+    QCOMPARE(env->dialogs().texts(), (QStringList{kReadOnly, "Exit without saving? "}));
+
+    QCOMPARE(digest(file), before);
+    QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 

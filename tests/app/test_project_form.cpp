@@ -95,6 +95,8 @@ private slots:
     void readingTheRow();
     void requiredFields_data();
     void requiredFields();
+    void requiredProjectName_data();
+    void requiredProjectName();
     void projectIdTakesTwentyCharacters();
     void saveStoresNewRow();
     void saveStoresEditOfExistingRow();
@@ -109,7 +111,6 @@ private slots:
     void unitsBoxTakesWholeEntry();
     void storedUnitsKept_data();
     void storedUnitsKept();
-    void partialUnitsOfOlderRowReplacedAtSave();
     void helpAndAbout();
 
 private:
@@ -341,6 +342,51 @@ void TestProjectForm::requiredFields()
     verifyNoProblems();
 }
 
+void TestProjectForm::requiredProjectName_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("new row, no name") << false << "";
+    QTest::newRow("new row, a name of blanks") << false << "   ";
+    QTest::newRow("existing row, name emptied") << true << "";
+    QTest::newRow("existing row, a name of blanks") << true << "  ";
+}
+
+void TestProjectForm::requiredProjectName()
+{
+    // A saved row without a name would leave no current project: every
+    // Design would then say "Please Select Current Working Project!".
+    QFETCH(bool, existing);
+    QFETCH(QString, name);
+    const QString file = existing ? openProjectWithRow() : openEmptyProject();
+    const QList<Row> before = storedRows(file);
+    app.UpdatingProject = existing;
+    show([&](QDialog* w) {
+        frmProject* f = form(w);
+        if (!existing)
+            test::type(f->project_id, "R-1");
+        test::type(f->project_name, name);
+        test::type(f->designer, "B. Engineer"); // the name box is left, its text kept
+        QCOMPARE(f->project_name->text(), name);
+        f->mnuprojsave->trigger();
+        QCOMPARE(env->dialogs().texts(), QStringList{"Project Name is a Required Field!"});
+        QCOMPARE(env->dialogs().last().icon, ui::Icon::Exclamation);
+        QCOMPARE(env->dialogs().last().title, QStringLiteral("Brookmeld"));
+        QCOMPARE(fieldOf(QApplication::focusWidget()), f->project_name);
+        QVERIFY(f->isVisible());
+        QVERIFY(!f->details_saved);
+        QCOMPARE(storedRows(file), before); // nothing stored
+        // A name given, Save stores the row.
+        test::type(f->project_name, "Mill Road");
+        f->mnuprojsave->trigger();
+    });
+    QCOMPARE(env->dialogs().texts(), (QStringList{"Project Name is a Required Field!", kSaved}));
+    QCOMPARE(storedRows(file).size(), 1);
+    QCOMPARE(storedRows(file).value(0).value("PROJECT_NAME"), QStringLiteral("Mill Road"));
+    QCOMPARE(app.ProjectName, QStringLiteral("Mill Road"));
+    verifyNoProblems();
+}
+
 void TestProjectForm::projectIdTakesTwentyCharacters()
 {
     const QString file = openEmptyProject();
@@ -348,6 +394,7 @@ void TestProjectForm::projectIdTakesTwentyCharacters()
         frmProject* f = form(w);
         test::type(f->project_id, "ABCDEFGHIJ0123456789X");
         QCOMPARE(f->project_id->text(), QStringLiteral("ABCDEFGHIJ0123456789"));
+        test::type(f->project_name, "Mill Road");
         f->mnuprojsave->trigger();
     });
     QCOMPARE(storedRows(file).value(0).value("PROJECT_ID"), QStringLiteral("ABCDEFGHIJ0123456789"));
@@ -435,6 +482,7 @@ void TestProjectForm::saveRefusedByDatabaseKeepsWindowOpen()
     show([&](QDialog* w) {
         frmProject* f = form(w);
         test::type(f->project_id, "R-1");
+        test::type(f->project_name, "Mill Road");
         f->mnuprojsave->trigger();
         QCOMPARE(env->dialogs().messages.size(), size_t(1));
         QVERIFY2(env->dialogs().last().text.contains("row refused"), qPrintable(env->dialogs().last().text));
@@ -633,6 +681,7 @@ void TestProjectForm::unitsBoxTakesWholeEntry()
     show([&](QDialog* w) {
         frmProject* f = form(w);
         test::type(f->project_id, "R-3");
+        test::type(f->project_name, "Mill Road");
         test::type(f->units->lineEdit(), typed);
         if (leaveByTab) {
             test::tab();
@@ -666,9 +715,14 @@ void TestProjectForm::unitsBoxTakesWholeEntry()
 
 void TestProjectForm::storedUnitsKept_data()
 {
+    // Save never rewrites the units of a stored row: the row keeps what it
+    // holds, and IsMetricProject reads it the same way in every window.
     QTest::addColumn<QString>("units");
     QTest::newRow("METRIC row") << "METRIC";
     QTest::newRow("ENGLISH row") << "ENGLISH";
+    QTest::newRow("a part of the entry (E) from an older row") << "E";
+    QTest::newRow("metric in lower case, from another program") << "metric";
+    QTest::newRow("empty units") << "";
 }
 
 void TestProjectForm::storedUnitsKept()
@@ -688,28 +742,6 @@ void TestProjectForm::storedUnitsKept()
     QCOMPARE(storedRows(file).value(0).value("UNITS"), units);
     QCOMPARE(storedRows(file).value(0).value("DESIGNER"), QStringLiteral("C. Engineer"));
     QCOMPARE(app.ProjectUnitSystem, units);
-    verifyNoProblems();
-}
-
-void TestProjectForm::partialUnitsOfOlderRowReplacedAtSave()
-{
-    // A row stored with a part of the entry would compute with metric
-    // constants; Save says so, shows the whole entry and stores it only when
-    // saved again.
-    const QString file = openProjectWithRow("E");
-    show([&](QDialog* w) {
-        frmProject* f = form(w);
-        QCOMPARE(f->units->text(), QStringLiteral("E"));
-        f->mnuprojsave->trigger();
-        QCOMPARE(env->dialogs().texts(), QStringList{kNotInList});
-        QVERIFY(f->isVisible());
-        QCOMPARE(f->units->text(), QStringLiteral("ENGLISH"));
-        QCOMPARE(storedRows(file).value(0).value("UNITS"), QStringLiteral("E"));
-        f->mnuprojsave->trigger();
-    });
-    QCOMPARE(env->dialogs().texts(), (QStringList{kNotInList, kSaved}));
-    QCOMPARE(storedRows(file).value(0).value("UNITS"), QStringLiteral("ENGLISH"));
-    QCOMPARE(app.ProjectUnitSystem, QStringLiteral("ENGLISH"));
     verifyNoProblems();
 }
 

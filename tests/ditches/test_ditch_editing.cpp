@@ -71,6 +71,10 @@ private slots:
     void emptyHundredsPrompt();
     void stationRemainder_data();
     void stationRemainder();
+    void remainderRefusedBySavesFocusMoveStoresNothing_data();
+    void remainderRefusedBySavesFocusMoveStoresNothing();
+    void ownFocusMovesRaiseNoFieldEvents_data();
+    void ownFocusMovesRaiseNoFieldEvents();
     void numberCheckOnRoadway_data();
     void numberCheckOnRoadway();
     void saveWithBlankNumber();
@@ -304,6 +308,96 @@ void TestDitchEditing::stationRemainder()
     const Row r = stored("A");
     QCOMPARE(endStation ? r.toR : r.fromR, shown);
     QCOMPARE(endStation ? r.to : r.from, (endStation ? "2+" : "1+") + shown);
+    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
+}
+
+void TestDitchEditing::remainderRefusedBySavesFocusMoveStoresNothing_data()
+{
+    QTest::addColumn<bool>("adding");
+    QTest::addColumn<bool>("endStation");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("EDIT, 150 in the begin remainder") << false << false << "150";
+    QTest::newRow("EDIT, 150 in the end remainder") << false << true << "150";
+    QTest::newRow("EDIT, a lone point") << false << false << ".";
+    QTest::newRow("EDIT, 99.995 would show 100.00") << false << true << "99.995";
+    QTest::newRow("ADD, 150 in the begin remainder") << true << false << "150";
+}
+
+void TestDitchEditing::remainderRefusedBySavesFocusMoveStoresNothing()
+{
+    // Save is pressed while the focus is still in the remainder box: its Tab
+    // runs the remainder check, which refuses the text and shows "00.00".
+    // Nothing is stored then; the user sees the corrected box.
+    QFETCH(bool, adding);
+    QFETCH(bool, endStation);
+    QFETCH(QString, typed);
+    insertDitch({"A", "Road A", "1", "12.50", "2", "07.25"});
+    runRegister(*main, {[&](QDialog* w) {
+                            auto* f = reg(w);
+                            if (adding) {
+                                f->mnuflexadd_Click();
+                                test::enter(f->Ditch_Number, "N1");
+                                test::enter(f->Roadway, "New Road");
+                                test::enter(f->from_stationL, "3");
+                            } else {
+                                f->mnuflexvedit_Click();
+                            }
+                            TextBox* box = endStation ? f->to_stationR : f->from_stationR;
+                            test::type(box, typed);
+                            env->dialogs().clear();
+                            f->mnuflexsave_Click();
+                            QCOMPARE(env->dialogs().texts(), QStringList{"Please enter value less than 100.00"});
+                            QCOMPARE(env->dialogs().last().icon, ui::Icon::Exclamation);
+                            QCOMPARE(box->text(), QStringLiteral("00.00"));
+                            QCOMPARE(QApplication::focusWidget(), box);
+                            QVERIFY(f->isVisible());
+                            QCOMPARE(f->screenmode->text(), adding ? QStringLiteral("ADD") : QStringLiteral("EDIT"));
+                            QCOMPARE(ditchNumbers(), QStringList{"A"});
+                            QCOMPARE(stored("A").fromR, QStringLiteral("12.50"));
+                            QCOMPARE(stored("A").toR, QStringLiteral("07.25"));
+                            // Saved again, the corrected text is what the user accepts.
+                            f->mnuflexsave_Click();
+                        },
+                        [&](QDialog* w) { reg(w)->mnuflexexit_Click(); }});
+    QCOMPARE(env->dialogs().texts(), (QStringList{"Please enter value less than 100.00", "Record Saved"}));
+    const Row r = stored(adding ? "N1" : "A");
+    QCOMPARE(endStation ? r.toR : r.fromR, QStringLiteral("00.00"));
+    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
+}
+
+void TestDitchEditing::ownFocusMovesRaiseNoFieldEvents_data()
+{
+    QTest::addColumn<bool>("adding");
+    QTest::newRow("ADD: Save passes the empty end hundreds") << true;
+    QTest::newRow("EDIT: Save passes the empty end hundreds") << false;
+}
+
+void TestDitchEditing::ownFocusMovesRaiseNoFieldEvents()
+{
+    // Save's Tab from the begin remainder puts the focus into the empty end
+    // hundreds box; the return to VIEW then disables the frame under it. That
+    // move is the window's own, not the user leaving the box: no "Enter End
+    // Station" after "Record Saved".
+    QFETCH(bool, adding);
+    insertDitch({"A", "Road A", "1", "00.00", "", ""});
+    runRegister(*main, {[&](QDialog* w) {
+                            auto* f = reg(w);
+                            if (adding) {
+                                f->mnuflexadd_Click();
+                                test::enter(f->Ditch_Number, "N1");
+                                test::enter(f->Roadway, "New Road");
+                                test::enter(f->from_stationL, "3");
+                            } else {
+                                f->mnuflexvedit_Click();
+                            }
+                            test::type(f->from_stationR, "5");
+                            QVERIFY(f->to_stationL->text().isEmpty());
+                            env->dialogs().clear();
+                            f->mnuflexsave_Click();
+                        },
+                        [&](QDialog* w) { reg(w)->mnuflexexit_Click(); }});
+    QCOMPARE(env->dialogs().texts(), QStringList{"Record Saved"});
+    QCOMPARE(stored(adding ? "N1" : "A").from, (adding ? "3" : "1") + QStringLiteral("+05.00"));
     QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 

@@ -7,9 +7,11 @@
 #include "platform/status_bar.h"
 #include "platform/text_box.h"
 #include "platform/tool_bar.h"
+#include "support/section_fixture.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -79,6 +81,13 @@ private slots:
     void designSectionsWithoutDitches();
     void unitConstants_data();
     void unitConstants();
+    void projectInAFolderWithASemicolon();
+    void enterOnTheGridMovesOn_data();
+    void enterOnTheGridMovesOn();
+    void enterOnTheSectionGridMovesOn_data();
+    void enterOnTheSectionGridMovesOn();
+    void statusPanelsShowTheirWholeTexts();
+    void gridTitlesHaveAMarginAndNoBandOnTheRight();
 
 private:
     std::unique_ptr<test::Env> env;
@@ -765,6 +774,162 @@ void TestDitchRegister::unitConstants()
         QCOMPARE(app.Gravity, gravity);
         QCOMPARE(app.WaterUnitWeight, waterWeight);
         QCOMPARE(f->StatusBar->panelText(2), "UNITS: " + units);
+        f->mnuflexexit_Click();
+    });
+    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
+}
+
+// --- the data control, Enter, the look -----------------------------------------------
+
+void TestDitchRegister::projectInAFolderWithASemicolon()
+{
+    // The grids' data controls connect to the project file by its path as it
+    // is; read out of a connection string, "a;b" would end at "a".
+    QVERIFY(QDir(env->path("")).mkpath("a;b"));
+    const QString file = env->createProject("a;b/p.kpf");
+    env->openProject(file);
+    insertDitches({"A", "B"});
+    test::insertRow(*app.ProjectConn, "DITCH_SECTION", {"DITCH_NUMBER", "SECTION_NUMBER", "FROM_SECTIONL"},
+                    {"A", "1", "1"});
+    runRegister(*main, {[&](QDialog* w) {
+                            auto* f = reg(w);
+                            QCOMPARE(f->flexgrid1->rows(), 3);
+                            QCOMPARE(f->flexgrid1->textMatrix(2, 0), QStringLiteral("B"));
+                            QCOMPARE(f->screenmode->text(), QStringLiteral("VIEW"));
+                            QCOMPARE(f->DBRecords->text(), QStringLiteral("2"));
+                            QCOMPARE(f->DBSections->text(), QStringLiteral("1"));
+                            test::expectModal("frmsectionmain", [&](QDialog* sw) {
+                                auto* s = test::sections(sw);
+                                QCOMPARE(test::gridNumbers(s->flexgrid2), QStringList{"1"});
+                                s->mnuExit_Click();
+                            });
+                            f->cmdsections_Click(); // reloads the register
+                        },
+                        [&](QDialog* w) {
+                            auto* f = reg(w);
+                            f->mnuflexadd_Click();
+                            test::enter(f->Ditch_Number, "C");
+                            f->mnuflexsave_Click();
+                        },
+                        [&](QDialog* w) {
+                            auto* f = reg(w);
+                            QCOMPARE(f->flexgrid1->rows(), 4);
+                            QCOMPARE(f->flexgrid1->textMatrix(3, 0), QStringLiteral("C"));
+                            f->mnuflexexit_Click();
+                        }});
+    QCOMPARE(env->dialogs().texts(), QStringList{"Record Saved"});
+    // Saved into its own file.
+    auto own = std::make_shared<db::Connection>();
+    own->open(file);
+    db::RecordSet rs;
+    rs.open(own, "SELECT DITCH_NUMBER FROM DITCH ORDER BY DITCH_NUMBER");
+    QCOMPARE(rs.recordCount(), 3);
+    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
+}
+
+void TestDitchRegister::enterOnTheGridMovesOn_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter of the number pad") << int(Qt::Key_Enter);
+}
+
+void TestDitchRegister::enterOnTheGridMovesOn()
+{
+    // No button is a default button: Enter on the grid opens no section window
+    // (it would be an unexpected modal window) and reloads nothing.
+    QFETCH(int, key);
+    insertDitches({"A", "B"});
+    app.DitchGridRow = 2;
+    showRegister([&](QDialog* w) {
+        auto* f = reg(w);
+        pressKey(f->flexgrid1, Qt::Key(key));
+        QVERIFY(f->isVisible());
+        QCOMPARE(f->screenmode->text(), QStringLiteral("VIEW"));
+        QCOMPARE(f->flexgrid1->row(), 2);
+        QVERIFY(QApplication::focusWidget() != f->flexgrid1); // moved on, as Tab
+        for (QPushButton* b : f->findChildren<QPushButton*>())
+            QVERIFY2(!b->isDefault() && !b->autoDefault(), qPrintable(b->objectName()));
+        f->mnuflexexit_Click();
+    });
+    QVERIFY(env->dialogs().messages.empty());
+    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
+}
+
+void TestDitchRegister::enterOnTheSectionGridMovesOn_data()
+{
+    enterOnTheGridMovesOn_data();
+}
+
+void TestDitchRegister::enterOnTheSectionGridMovesOn()
+{
+    // The section window's Refresh (enabled in every mode) is no default
+    // button either: Enter on its grid neither reloads nor asks anything.
+    QFETCH(int, key);
+    insertDitch({"A", "Road A", "0", "00.00", "10", "00.00"});
+    test::insertRow(*app.ProjectConn, "DITCH_SECTION", {"DITCH_NUMBER", "SECTION_NUMBER", "FROM_SECTIONL"},
+                    {"A", "1", "0"});
+    runRegister(*main, {[&](QDialog* w) {
+                            auto* f = reg(w);
+                            test::expectModal("frmsectionmain", [&](QDialog* sw) {
+                                auto* s = test::sections(sw);
+                                env->dialogs().clear();
+                                pressKey(s->flexgrid2, Qt::Key(key));
+                                QVERIFY(s->isVisible());
+                                QCOMPARE(s->screenmode->text(), QStringLiteral("VIEW"));
+                                QVERIFY(QApplication::focusWidget() != s->flexgrid2);
+                                QVERIFY(env->dialogs().messages.empty());
+                                for (QPushButton* b : s->findChildren<QPushButton*>())
+                                    QVERIFY2(!b->isDefault() && !b->autoDefault(), qPrintable(b->objectName()));
+                                s->mnuExit_Click();
+                            });
+                            f->cmdsections_Click();
+                        },
+                        [&](QDialog* w) { reg(w)->mnuflexexit_Click(); }});
+    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
+}
+
+void TestDitchRegister::statusPanelsShowTheirWholeTexts()
+{
+    const QString name = QStringLiteral("Reconstruction of County Road 12 from Mill Creek to Ashgrove");
+    QCOMPARE(name.size(), 60);
+    env->openProject(env->createProject("long.kpf", "ENGLISH", name));
+    insertDitches({"A"});
+    showRegister([&](QDialog* w) {
+        auto* f = reg(w);
+        test::settle();
+        QCOMPARE(f->StatusBar->panelText(1), "VX - CALDERWICK: " + name);
+        auto* first = f->StatusBar->findChild<QLabel*>("StatusBar(1)");
+        auto* units = f->StatusBar->findChild<QLabel*>("StatusBar(2)");
+        QVERIFY(first && units);
+        // Each panel holds its whole text; the units panel no more than that.
+        QVERIFY2(first->width() >= first->sizeHint().width(),
+                 qPrintable(QString("%1 < %2").arg(first->width()).arg(first->sizeHint().width())));
+        QVERIFY2(units->width() >= units->sizeHint().width(), qPrintable(QString::number(units->width())));
+        QVERIFY2(units->width() < first->width() / 2, qPrintable(QString::number(units->width())));
+        f->mnuflexexit_Click();
+    });
+    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
+}
+
+void TestDitchRegister::gridTitlesHaveAMarginAndNoBandOnTheRight()
+{
+    insertDitches({"A", "B"});
+    showRegister([&](QDialog* w) {
+        auto* f = reg(w);
+        test::settle();
+        FlexGrid* g = f->flexgrid1;
+        const QFontMetrics titles(g->horizontalHeader()->font());
+        int columns = 0;
+        for (int c = 0; c < g->cols(); ++c) {
+            // At least 3 pixels clear on either side of the title.
+            const int room = g->columnWidth(c) - titles.horizontalAdvance(g->textMatrix(0, c));
+            QVERIFY2(room >= 6, qPrintable(QString("column %1: %2 pixels").arg(c).arg(room)));
+            columns += g->columnWidth(c);
+        }
+        // The columns fill the grid's view to its right edge.
+        QVERIFY2(qAbs(g->viewport()->width() - columns) <= 1,
+                 qPrintable(QString("view %1, columns %2").arg(g->viewport()->width()).arg(columns)));
         f->mnuflexexit_Click();
     });
     QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));

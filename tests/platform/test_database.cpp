@@ -219,6 +219,96 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(RunTimeError, conn_->execute("DELETE FROM DITCH"));
     }
 
+    // --- read-only and damaged files ------------------------------------------------
+
+    void readOnlyFileReadsAndRefusesEveryWrite_data()
+    {
+        QTest::addColumn<QString>("write");
+        QTest::newRow("an update") << "update";
+        QTest::newRow("a delete") << "delete";
+        QTest::newRow("a record set's new row") << "addNew";
+        QTest::newRow("a record set's changed row") << "setField";
+        QTest::newRow("a record set's delete") << "deleteCurrent";
+        QTest::newRow("a write in a transaction") << "transaction";
+    }
+    void readOnlyFileReadsAndRefusesEveryWrite()
+    {
+        QFETCH(QString, write);
+        const QString path = conn_->path();
+        conn_->close();
+        // Write-protected as a read-only attribute is, for every user.
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        const QByteArray before = [&] {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        conn_->open(path);
+        QVERIFY(conn_->isReadOnly());
+        conn_->setReadOnlyDescription("The file is read-only.");
+        QCOMPARE(rows("SELECT DITCH_NUMBER FROM DITCH ORDER BY rowid"), kDitchKeys);
+
+        db::RecordSet rs;
+        openDitch(rs);
+        const QString description = raisedBy([&] {
+            if (write == "update")
+                conn_->execute("UPDATE DITCH SET COMMENTS = ?", {"x"});
+            else if (write == "delete")
+                conn_->execute("DELETE FROM DITCH");
+            else if (write == "addNew") {
+                rs.addNew();
+                rs.setField("DITCH_NUMBER", "D9");
+                rs.updateBatch();
+            } else if (write == "setField") {
+                rs.setField("COMMENTS", "changed");
+                rs.updateBatch();
+            } else if (write == "deleteCurrent")
+                rs.deleteCurrent();
+            else
+                conn_->inTransaction([&] { conn_->execute("UPDATE DITCH SET COMMENTS = ?", {"x"}); });
+        });
+        QCOMPARE(description, QStringLiteral("The file is read-only."));
+        QCOMPARE(rs.recordCount(), write == "addNew" ? kDitchKeys.size() + 1 : kDitchKeys.size());
+        conn_->close();
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    }
+
+    void writableFileIsNotReadOnly()
+    {
+        QVERIFY(!conn_->isReadOnly());
+        QCOMPARE(conn_->execute("UPDATE DITCH SET COMMENTS = ?", {"x"}), kDitchKeys.size());
+    }
+
+    void quickCheckFindsDamagedPages_data()
+    {
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("sound file") << false;
+        QTest::newRow("a table's page overwritten") << true;
+    }
+    void quickCheckFindsDamagedPages()
+    {
+        QFETCH(bool, damaged);
+        // Enough rows for DITCH to span several pages.
+        for (int i = 0; i < 200; ++i)
+            conn_->execute("INSERT INTO DITCH VALUES (?, ?, ?)",
+                           {QString("X%1").arg(i), QString(80, 'R'), QString(80, 'C')});
+        const int root = rows("SELECT rootpage FROM sqlite_master WHERE name = 'DITCH'").value(0).toInt();
+        const int pageSize = rows("PRAGMA page_size").value(0).toInt();
+        QVERIFY(root > 1 && pageSize > 0);
+        const QString path = conn_->path();
+        conn_->close();
+        if (damaged) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek(qint64(root - 1) * pageSize));
+            f.write(QByteArray(16, char(0xFF)));
+        }
+        conn_->open(path); // opens: the first page is sound
+        QCOMPARE(conn_->quickCheck(), !damaged);
+    }
+
     void executeCountsChangedRows_data()
     {
         QTest::addColumn<QString>("sql");

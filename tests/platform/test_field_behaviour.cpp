@@ -5,6 +5,7 @@
 #include "platform/flex_grid.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"
+#include "platform/user_dialogs.h"
 #include "support/env.h"
 
 #include <QAction>
@@ -13,7 +14,9 @@
 #include <QDialog>
 #include <QFocusEvent>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -42,6 +45,51 @@ struct Form {
     }
 };
 
+// The seam answered by real message boxes: each opens modally over the active
+// window, takes the keyboard, and is closed by a timer; then its window is
+// active again, at once or a moment later, as window systems do it.
+class RealMessageBoxes : public ui::UserDialogs {
+public:
+    explicit RealMessageBoxes(bool reactivateLater) : reactivateLater_(reactivateLater) {}
+    int shown = 0;
+    int tookTheKeyboard = 0;
+
+    ui::Answer messageBox(const ui::MessageBoxRequest& request) override
+    {
+        ++shown;
+        QWidget* owner = QApplication::activeWindow();
+        {
+            QMessageBox box(owner);
+            box.setText(request.text);
+            QTimer::singleShot(0, &box, [this, &box] {
+                if (QTest::qWaitForWindowActive(&box, 2000))
+                    ++tookTheKeyboard;
+                box.done(QMessageBox::Ok);
+            });
+            box.exec();
+        }
+        if (owner) {
+            auto reactivate = [owner] {
+                owner->activateWindow();
+                (void)QTest::qWaitForWindowActive(owner, 2000);
+            };
+            if (reactivateLater_)
+                QTimer::singleShot(0, owner, reactivate);
+            else
+                reactivate();
+        }
+        return ui::Answer::Ok;
+    }
+    QString openFileName(const ui::FileDialogRequest&) override { return {}; }
+    QString saveFileName(const ui::FileDialogRequest&) override { return {}; }
+    bool printerSetup() override { return false; }
+    void shellOpen(const QString&) override {}
+    void beep() override {}
+
+private:
+    bool reactivateLater_;
+};
+
 } // namespace
 
 class TestFieldBehaviour : public QObject {
@@ -54,6 +102,8 @@ private slots:
     void windowSwitchesAreNoFocusChange_data();
     void windowSwitchesAreNoFocusChange();
     void sendingTheFocusBackRaisesNothingOnTheTarget();
+    void realMessageBoxOfALostFocusCheck_data();
+    void realMessageBoxOfALostFocusCheck();
     void disablingTheFrameOfTheFocusRaisesNothing();
     void optionButtonRunsOncePerSelection();
     void tabEntersAnOptionGroupAtItsSelectedButton();
@@ -114,6 +164,51 @@ void TestFieldBehaviour::sendingTheFocusBackRaisesNothingOnTheTarget()
     test::tab();
     QCOMPARE(f.events, (QStringList{"lost a", "got a"}));
     QCOMPARE(QApplication::focusWidget(), f.a);
+}
+
+void TestFieldBehaviour::realMessageBoxOfALostFocusCheck_data()
+{
+    QTest::addColumn<bool>("sendBack");
+    QTest::addColumn<bool>("reactivateLater");
+    QTest::newRow("focus goes on, window active again at once") << false << false;
+    QTest::newRow("focus goes on, window active again later") << false << true;
+    QTest::newRow("focus sent back to its box, window active again at once") << true << false;
+    QTest::newRow("focus sent back to its box, window active again later") << true << true;
+}
+
+void TestFieldBehaviour::realMessageBoxOfALostFocusCheck()
+{
+    // A real modal message box takes the keyboard from the window while the
+    // focus is on its way from a to b, and gives it back when it closes: b,
+    // the field passed through, gets no got/lost pair of its own from that.
+    QFETCH(bool, sendBack);
+    QFETCH(bool, reactivateLater);
+    auto real = std::make_shared<RealMessageBoxes>(reactivateLater);
+    const auto scripted = ui::installDialogs(real);
+    Form f;
+    fields::on(f.a).lostFocus = [&f, sendBack] {
+        f.events << "lost a";
+        ui::msgBox("Please check a");
+        if (sendBack)
+            fields::setFocusTo(f.a);
+    };
+    test::activate(&f.window);
+    test::focus(f.a);
+    f.events.clear();
+    test::tab();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window, 2000));
+    test::settle();
+    ui::installDialogs(scripted);
+    QCOMPARE(real->shown, 1);
+    QCOMPARE(real->tookTheKeyboard, 1); // a real window switch happened
+    QCOMPARE(f.events, sendBack ? (QStringList{"lost a", "got a"}) : (QStringList{"lost a", "got b"}));
+    QCOMPARE(QApplication::focusWidget(), sendBack ? f.a : f.b);
+    QCOMPARE(fields::fieldWithFocus(), sendBack ? f.a : f.b);
+    // The fields go on as before.
+    fields::on(f.a).lostFocus = [&f] { f.events << "lost a"; };
+    f.events.clear();
+    test::tab();
+    QCOMPARE(f.events, sendBack ? (QStringList{"lost a", "got b"}) : (QStringList{"lost b", "got c"}));
 }
 
 void TestFieldBehaviour::disablingTheFrameOfTheFocusRaisesNothing()
@@ -232,7 +327,7 @@ void TestFieldBehaviour::gridRowsAndKeyboardMoves()
     DataControl control(&window, "Adodc1");
     auto* grid = new FlexGrid(&window, "flexgrid1");
     layout->addWidget(grid);
-    control.connectionString = "Provider=x;Data Source=" + file + ";Persist Security Info=False";
+    control.databasePath = file;
     control.recordSource = "SELECT DITCH_NUMBER AS [DITCH NO], FROM_STATION FROM DITCH ORDER BY DITCH_NUMBER";
     grid->setDataSource(&control);
     int entered = 0, byKey = 0;

@@ -18,9 +18,14 @@ constexpr UnitConstants kMetric{360, 25.4, 1, 9.8146, 9.81};
 
 } // namespace
 
+bool IsMetricProject(const QString& unitSystem)
+{
+    return unitSystem != QLatin1String("ENGLISH");
+}
+
 void SetUnitConstants(const QString& unitSystem)
 {
-    const UnitConstants& c = unitSystem == QLatin1String("ENGLISH") ? kEnglish : kMetric;
+    const UnitConstants& c = IsMetricProject(unitSystem) ? kMetric : kEnglish;
     app.RationalDivisor = c.rationalDivisor;
     app.MmPerInch = c.mmPerInch;
     app.ManningK = c.manningK;

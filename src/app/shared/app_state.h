@@ -31,7 +31,7 @@ struct AppState {
     QString ProjectState;
     QString ProjectLocation;
     QString ProjectDesigner;
-    QString ProjectUnitSystem; // "ENGLISH" or "METRIC"
+    QString ProjectUnitSystem; // "ENGLISH" or "METRIC" (IsMetricProject decides)
 
     // Display
     QString NumberFormat;
@@ -94,6 +94,13 @@ struct AppState {
 // The one instance every window shares.
 extern AppState app;
 
-// Unit constants of the project's unit system: the English set when the
-// system is exactly "ENGLISH", the metric set for any other text.
+// The one rule of the unit system, asked by every unit decision (constants,
+// captions, defaults, formats, rounding): a project is metric unless its
+// UNITS is exactly "ENGLISH", so an empty text or one another program wrote
+// ("metric") is metric throughout, never English in one place and metric in
+// another. Without an argument it asks about the current project.
+bool IsMetricProject(const QString& unitSystem = app.ProjectUnitSystem);
+
+// Unit constants of the unit system: the metric set when IsMetricProject,
+// the English set otherwise.
 void SetUnitConstants(const QString& unitSystem);

@@ -11,16 +11,25 @@ namespace {
 // it opens, not at the first window that reads it.
 const char* const kProjectTables[] = {"PROJECT", "DITCH", "DITCH_SECTION", "SECTION_LINING", "SECTION_PLOT"};
 
-void requireProjectTables(const db::ConnectionPtr& conn)
+QString notAProjectDatabase(const db::ConnectionPtr& conn, const QString& why)
 {
+    return QStringLiteral("%1 is not a Brookmeld project database: %2").arg(files::nameOf(conn->path()), why);
+}
+
+void requireProjectDatabase(const db::ConnectionPtr& conn)
+{
+    // Damaged pages would fail somewhere later, in the middle of a window's
+    // work, or be written over.
+    if (!conn->quickCheck())
+        raiseRunTimeError(notAProjectDatabase(conn, QStringLiteral("the file is damaged.")));
     for (const char* table : kProjectTables) {
         // Table names compare without regard to letter case, as in SQL.
         if (!db::exists(conn,
                         QStringLiteral("SELECT name FROM sqlite_master "
                                        "WHERE type = 'table' AND name = ? COLLATE NOCASE"),
                         {QString::fromLatin1(table)}))
-            raiseRunTimeError(QStringLiteral("%1 is not a Brookmeld project database: its table %2 is missing.")
-                                  .arg(files::nameOf(conn->path()), QString::fromLatin1(table)));
+            raiseRunTimeError(notAProjectDatabase(
+                conn, QStringLiteral("its table %1 is missing.").arg(QString::fromLatin1(table))));
     }
 }
 
@@ -31,8 +40,9 @@ bool OpenProjectDatabase()
     try {
         auto project = std::make_shared<db::Connection>();
         project->open(app.ProjectDbPath);
+        project->setReadOnlyDescription(kReadOnlyProject);
         app.ProjectConn = project;
-        requireProjectTables(project);
+        requireProjectDatabase(project);
 
         app.StormDbPath = files::inProgramFolder(QStringLiteral("VXRMSTORM.rdb"));
         auto storm = std::make_shared<db::Connection>();

@@ -2,9 +2,16 @@
 // The two database connections of an open project: the project database and
 // the storm-data database, with the county list.
 
+#include <QString>
+
+// What Open says of a project file that cannot be written, and what every
+// Save in it then reports.
+inline const QString kReadOnlyProject = QStringLiteral("This project file is read-only: changes cannot be saved.");
+
 // Opens ProjectConn on ProjectDbPath, StormConn on the program's storm data
-// and the county list. A failure is reported inside (its description, no icon)
-// and leaves nothing open; the result says whether all of it opened.
+// and the county list. A file that is no project database (damaged pages, a
+// table missing) is refused. A failure is reported inside (its description,
+// no icon) and leaves nothing open; the result says whether all of it opened.
 bool OpenProjectDatabase();
 
 // Closes both connections and clears the current project; a failure to close
