@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -41,12 +42,39 @@ void ModalWindow::restorePointer()
     unsetCursor();
 }
 
+namespace {
+
+// Without auto-default a push button ignores Enter; the user still expects
+// Enter to press the focused button, as on the system's own dialogs.
+class EnterPressesButton : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            auto* button = qobject_cast<QPushButton*>(watched);
+            if (button && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+                if (button->isEnabled())
+                    button->click();
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 void ModalWindow::noDefaultButtons()
 {
-    // A dialog makes its first auto-default button the default when it shows.
+    // A dialog makes its first auto-default button the default when it shows,
+    // and Enter anywhere would then press it.
+    auto* enter = new EnterPressesButton(this);
     for (QPushButton* button : findChildren<QPushButton*>()) {
         button->setAutoDefault(false);
         button->setDefault(false);
+        button->installEventFilter(enter);
     }
 }
 

@@ -84,6 +84,8 @@ private slots:
     void projectInAFolderWithASemicolon();
     void enterOnTheGridMovesOn_data();
     void enterOnTheGridMovesOn();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
     void enterOnTheSectionGridMovesOn_data();
     void enterOnTheSectionGridMovesOn();
     void statusPanelsShowTheirWholeTexts();
@@ -853,6 +855,33 @@ void TestDitchRegister::enterOnTheGridMovesOn()
         f->mnuflexexit_Click();
     });
     QVERIFY(env->dialogs().messages.empty());
+    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
+}
+
+void TestDitchRegister::enterPressesTheFocusedButton_data()
+{
+    enterOnTheGridMovesOn_data();
+}
+
+void TestDitchRegister::enterPressesTheFocusedButton()
+{
+    // No default button, but Enter on the focused "Design Sections" still presses it.
+    QFETCH(int, key);
+    insertDitch({"A", "Road A", "0", "00.00", "10", "00.00"});
+    test::insertRow(*app.ProjectConn, "DITCH_SECTION", {"DITCH_NUMBER", "SECTION_NUMBER", "FROM_SECTIONL"},
+                    {"A", "1", "0"});
+    bool opened = false;
+    runRegister(*main, {[&](QDialog* w) {
+                            auto* f = reg(w);
+                            test::expectModal("frmsectionmain", [&](QDialog* sw) {
+                                opened = true;
+                                test::sections(sw)->mnuExit_Click();
+                            });
+                            f->cmdsections->setFocus();
+                            QTest::keyClick(f->cmdsections, Qt::Key(key));
+                        },
+                        [&](QDialog* w) { reg(w)->mnuflexexit_Click(); }});
+    QVERIFY(opened);
     QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 

@@ -82,8 +82,8 @@ public:
     }
     QString openFileName(const ui::FileDialogRequest&) override { return {}; }
     QString saveFileName(const ui::FileDialogRequest&) override { return {}; }
-    bool printerSetup() override { return false; }
-    void shellOpen(const QString&) override {}
+    bool printerSetup(QPrinter&) override { return false; }
+    bool shellOpen(const QString&) override { return false; }
     void beep() override {}
 
 private:
