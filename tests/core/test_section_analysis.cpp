@@ -26,6 +26,7 @@
 
 #include "core/analysis/section_analysis.h"
 #include "core/analysis/unit_labels.h"
+#include "core/units.h"
 
 #include <QTest>
 
@@ -417,7 +418,7 @@ void TestSectionAnalysis::window_unit_labels_follow_one_predicate()
     QFETCH(QString, shear);
     QFETCH(QString, length);
     QFETCH(QString, discharge);
-    const bool metric = analysis::isMetric(unitSystem);
+    const bool metric = isMetricUnitSystem(unitSystem);
     QCOMPARE(analysis::windowUnitCaption("ulbSF_Ditch", metric), shear);
     QCOMPARE(analysis::windowUnitCaption("ulbd2_DitchEl", metric), length);
     QCOMPARE(analysis::windowUnitCaption("ulbQ_Discharge", metric), discharge);

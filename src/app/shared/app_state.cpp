@@ -1,5 +1,7 @@
 #include "app/shared/app_state.h"
 
+#include "core/units.h"
+
 AppState app;
 
 namespace {
@@ -20,7 +22,7 @@ constexpr UnitConstants kMetric{360, 25.4, 1, 9.8146, 9.81};
 
 bool IsMetricProject(const QString& unitSystem)
 {
-    return unitSystem != QLatin1String("ENGLISH");
+    return isMetricUnitSystem(unitSystem);
 }
 
 void SetUnitConstants(const QString& unitSystem)

@@ -31,11 +31,6 @@ const std::array<WindowUnitLabel, 15> kWindowUnitLabels{{
     {"ulbSF_Ditch", "pfs"},
 }};
 
-bool isMetric(const QString& projectUnitSystem)
-{
-    return projectUnitSystem != QLatin1String("ENGLISH");
-}
-
 bool isUnitLabelName(const QString& name)
 {
     return name.left(3).toLower() == QLatin1String("ulb");

@@ -14,10 +14,6 @@ namespace analysis {
 inline constexpr int kEnglishUnits = 1;
 inline constexpr int kMetricUnits = 2;
 
-// The program's one unit predicate: metric unless the project's unit system
-// is exactly "ENGLISH". Labels and numbers of the window both ask it.
-bool isMetric(const QString& projectUnitSystem);
-
 // Captions by unit code, in the order the codes are tested. The one-letter
 // codes (Q, V, z) are the fourth character of the name, the two-letter codes
 // the fourth and fifth; letter case counts. Shear is in pascals (N/m2) in a

@@ -1,4 +1,5 @@
 #include "core/report/ditch_report_layout.h"
+#include "core/units.h"
 
 #include "core/comma_lists.h"
 #include "core/drainage_area.h"
@@ -271,7 +272,7 @@ std::vector<ReportCell> DitchReportCells(const DitchReportHeader& header, const 
 
     const RunoffCoefficientTables tables = LoadRunoffCoefficientTables();
     // Strip areas in hectares in a metric project, as the strip dialog shows them.
-    const bool metric = header.unitSystem == QLatin1String("METRIC");
+    const bool metric = isMetricUnitSystem(header.unitSystem);
 
     QHash<QString, const FieldValues*> plotOf;
     for (const FieldValues& p : plots) {
