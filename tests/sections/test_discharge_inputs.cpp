@@ -265,6 +265,8 @@ void TestDischargeInputs::saveRefusesAnOwnDischargeBelowTheTwoYear()
                 QCOMPARE(env->dialogs().last().icon, ui::Icon::Exclamation);
                 QCOMPARE(s->SSTab1->currentIndex(), 1);
                 QCOMPARE(s->screenmode->text(), QStringLiteral("EDIT"));
+                // The focus goes where leaving the box would send it.
+                QCOMPARE(QApplication::focusWidget(), own(s, years == 10 ? 2 : years));
             }
         });
     if (saved) {
