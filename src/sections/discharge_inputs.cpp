@@ -10,14 +10,35 @@
 #include "platform/user_dialogs.h"
 #include "sections/frmsectionmain.h"
 
+#include <QPushButton>
+#include <QTabWidget>
+
 namespace {
 
 struct StormRow {
     std::array<TextBox*, 2>* boxes; // 0 upstream, 1 own
     TextBox* endOfSection;
-    const char* years;               // in the check's message; null for the 2-year storm
+    const QString* previousEnd;     // the previous section's end of this storm
+    const char* years;
+    bool checked;                   // compared with the own 2-year discharge
     TextBox* focusAfterMessage;
 };
+
+std::array<StormRow, 4> stormRows(frmsectionmain& w)
+{
+    return {{{&w.SecQ2, w.AccQ2, &app.PrevAccQ2, "2", false, nullptr},
+             {&w.SecQ10, w.AccQ10, &app.PrevAccQ10, "10", true, w.SecQ2[1]},
+             {&w.SecQ50, w.AccQ50, &app.PrevAccQ50, "50", true, w.SecQ50[1]},
+             {&w.SecQ100, w.AccQ100, &app.PrevAccQ100, "100", true, w.SecQ100[1]}}};
+}
+
+void showBelowTwoYear(const StormRow& row)
+{
+    ui::msgBox(QStringLiteral("2-Year discharge cannot be larger than %1-Year discharge! Please revise "
+                              "discharge values.")
+                   .arg(QString::fromLatin1(row.years)),
+               ui::Buttons::Ok, ui::Icon::Exclamation);
+}
 
 } // namespace
 
@@ -30,17 +51,18 @@ void frmsectionmain::connectDischargeHandlers()
             box->keyPress = [box](int& k) { DecimalKeyPress(box, k); };
         }
         // Only the own-discharge boxes take input; the upstream ones are locked.
-        fields::on((*rows[storm])[1]).lostFocus = [this, storm] { OwnDischarge_LostFocus(storm); };
+        TextBox* own = (*rows[storm])[1];
+        fields::on(own).gotFocus = [this, own, storm] {
+            savedOwnDischarge_[static_cast<size_t>(storm)] = own->text();
+            SelectAllText(own);
+        };
+        fields::on(own).lostFocus = [this, storm] { OwnDischarge_LostFocus(storm); };
     }
 }
 
 void frmsectionmain::OwnDischarge_LostFocus(int storm)
 {
-    const StormRow table[] = {{&SecQ2, AccQ2, nullptr, nullptr},
-                              {&SecQ10, AccQ10, "10", SecQ2[1]},
-                              {&SecQ50, AccQ50, "50", SecQ50[1]},
-                              {&SecQ100, AccQ100, "100", SecQ100[1]}};
-    const StormRow& row = table[storm];
+    const StormRow row = stormRows(*this)[static_cast<size_t>(storm)];
     TextBox* own = (*row.boxes)[1];
     TextBox* upstream = (*row.boxes)[0];
 
@@ -52,16 +74,15 @@ void frmsectionmain::OwnDischarge_LostFocus(int storm)
         if (upstream->text().isEmpty())
             upstream->setText(QStringLiteral("0.0"));
     });
-    if (row.years) {
+    if (row.checked) {
         // A text that is no number cannot be compared and is refused like a
         // value below the 2-year one.
         const auto value = num::tryNumber(own->text());
         const auto twoYear = num::tryNumber(SecQ2[1]->text());
         if (!value || !twoYear || (*value != 0 && *value < *twoYear)) {
-            ui::msgBox(QStringLiteral("2-Year discharge cannot be larger than %1-Year discharge! Please revise "
-                                      "discharge values.")
-                           .arg(QString::fromLatin1(row.years)),
-                       ui::Buttons::Ok, ui::Icon::Exclamation);
+            showBelowTwoYear(row);
+            // The refused value goes: own and end-of-section discharges agree.
+            own->setText(savedOwnDischarge_[static_cast<size_t>(storm)]);
             inputRefused = true;
             fields::setFocusTo(row.focusAfterMessage);
             return;
@@ -73,4 +94,67 @@ void frmsectionmain::OwnDischarge_LostFocus(int storm)
             num::generalText(num::toNumber(upstream->text()) + num::toNumber(own->text())));
     });
     resumeNext([&] { row.endOfSection->setText(num::formatText(row.endOfSection->text(), app.NumberFormat)); });
+}
+
+bool frmsectionmain::settleDesignDischarges()
+{
+    const auto rows = stormRows(*this);
+    auto refuse = [this](const StormRow& row, QWidget* focus) {
+        ui::msgBox(QStringLiteral("Please enter the %1 Year Discharge").arg(QString::fromLatin1(row.years)),
+                   ui::Buttons::Ok, ui::Icon::Exclamation);
+        SSTab1->setCurrentIndex(1);
+        fields::setFocusTo(focus);
+        return false;
+    };
+    if (dischargeval->text() == QLatin1String("CRM")) {
+        // Computed discharges: the command that fills them is the way on.
+        for (const StormRow& row : rows) {
+            if (!num::isNumber(row.endOfSection->text()))
+                return refuse(row, Cmddischarge);
+        }
+        return true;
+    }
+    for (const StormRow& row : rows) {
+        TextBox* own = (*row.boxes)[1];
+        if (own->text().isEmpty())
+            own->setText(QStringLiteral("0.0")); // as leaving the box gives it
+        if (!num::isNumber(own->text()))
+            return refuse(row, own);
+    }
+    const double twoYear = num::toNumber(SecQ2[1]->text());
+    for (const StormRow& row : rows) {
+        const double value = num::toNumber((*row.boxes)[1]->text());
+        if (row.checked && value != 0 && value < twoYear) {
+            showBelowTwoYear(row);
+            SSTab1->setCurrentIndex(1);
+            fields::setFocusTo(row.focusAfterMessage);
+            return false;
+        }
+    }
+    // The end of the section is what arrives plus the section's own share,
+    // whatever the boxes showed; an upstream end that holds no number adds 0.
+    for (const StormRow& row : rows) {
+        TextBox* own = (*row.boxes)[1];
+        own->setText(num::formatText(own->text(), app.NumberFormat));
+        const double upstream = num::tryNumber(*row.previousEnd).value_or(0.0);
+        row.endOfSection->setText(num::formatNumber(upstream + num::toNumber(own->text()), app.NumberFormat));
+    }
+    return true;
+}
+
+void frmsectionmain::storeTypedDischarges()
+{
+    if (dischargeval->text() == QLatin1String("CRM"))
+        return;
+    // A box shown through its display format ("1.5" as "1.50") is not written
+    // back unless edited; the discharges go into the row as they show. Read
+    // first: each write shows the row in the boxes again.
+    QList<QPair<QString, QString>> values;
+    for (const StormRow& row : stormRows(*this)) {
+        const QString years = QString::fromLatin1(row.years);
+        values << qMakePair(QStringLiteral("SECQ") + years, (*row.boxes)[1]->text())
+               << qMakePair(QStringLiteral("ACCQ") + years, row.endOfSection->text());
+    }
+    for (const auto& [field, text] : values)
+        adoSectionRS->setField(field, text);
 }

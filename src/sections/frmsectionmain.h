@@ -339,6 +339,10 @@ private:
     void to_sectionL_GotFocus();
     void to_sectionL_LostFocus();
     void section_length_GotFocus();
+    // The TO station against the FROM station and the ditch, as entering the
+    // length box checks it; false after the message (TO hundreds and length
+    // emptied, the focus in the TO hundreds box).
+    bool toStationAccepted();
     void section_length_LostFocus();
     // Regular geometry (section_geometry.cpp)
     void BW_RTTR_LostFocus();
@@ -352,6 +356,16 @@ private:
     void Height_RTTR_LostFocus();
     void Freeboard_RTTR_LostFocus();
     void refuseElevationOrder();
+    // An elevation that is no number ("99-1") is refused with its prompt.
+    bool refuseElevationText(TextBox* elevation, const QString& prompt);
+    // The bed slope after a change of an elevation or of the length: computed
+    // when both elevations and the length are there, empty otherwise.
+    void refreshBedSlope();
+    // The elevations and the length when their boxes got the focus: leaving
+    // a box changed recomputes the slope where the elevation checks do not.
+    QString upstreamOnEntry_;
+    QString downstreamOnEntry_;
+    QString lengthOnEntry_;
     // Ground points (irregular_points.cpp)
     void GRDist_LostFocus(int index);
 
@@ -359,6 +373,17 @@ private:
 
     // -- discharges, Tc, intensities, rational method --
     void OwnDischarge_LostFocus(int storm); // discharge_inputs.cpp; storm 0..3: 2, 10, 50, 100 years
+    // The own discharges when their boxes got the focus: a refused value
+    // makes way for them again.
+    std::array<QString, 4> savedOwnDischarge_{};
+    // Save's check of the four design discharges: typed ones are checked
+    // against the own 2-year discharge and each end of section becomes the
+    // previous end plus the own share; computed ones must be numbers. False
+    // after the message, with the focus where the user goes on.
+    bool settleDesignDischarges();
+    // Writes typed discharges into the row as their boxes show them (after
+    // the bound boxes are stored).
+    void storeTypedDischarges();
     void Tc_LostFocus();                    // tc_intensity.cpp
 
     // -- area frame and its dialogs --

@@ -118,6 +118,13 @@ void frmsectionmain::SetNewSectionDefaults()
             frmDischarge->setEnabled(true);
             from_sectionL->setText(from_stationL->text());
             from_sectionR->setText(from_stationR->text());
+            // The table starts at "0.0", as a later section's starts from the
+            // discharges that arrive, so that no storm is left without one.
+            for (auto* row : {&SecQ2, &SecQ10, &SecQ50, &SecQ100})
+                for (TextBox* box : *row)
+                    box->setText(QStringLiteral("0.0"));
+            for (TextBox* box : {AccQ2, AccQ10, AccQ50, AccQ100})
+                box->setText(QStringLiteral("0.0"));
         } else {
             to_sectionL->clear();
             to_sectionR->clear();

@@ -213,29 +213,16 @@ void frmsectionmain::mnuSave_Click()
                    ui::Buttons::Ok, ui::Icon::Exclamation);
         return;
     }
+    // The four design discharges, settled before the comparison below reads
+    // two of them.
+    if (!settleDesignDischarges())
+        return;
     if (numberOrZero(AccQ10) < numberOrZero(AccQ2)) {
         ui::msgBox(QStringLiteral("2-Year discharge cannot be larger than 10-Year discharge! Please revise discharge "
                                   "values."),
                    ui::Buttons::Ok, ui::Icon::Exclamation);
         SSTab1->setCurrentIndex(1);
         return;
-    }
-    // No stored row keeps an own discharge below its own 2-year one.
-    const double own2 = numberOrZero(SecQ2[1]);
-    const struct {
-        TextBox* box;
-        const char* years;
-    } larger[] = {{SecQ10[1], "10"}, {SecQ50[1], "50"}, {SecQ100[1], "100"}};
-    for (const auto& storm : larger) {
-        const double own = numberOrZero(storm.box);
-        if (own != 0 && own < own2) {
-            ui::msgBox(QStringLiteral("2-Year discharge cannot be larger than %1-Year discharge! Please revise "
-                                      "discharge values.")
-                           .arg(QString::fromLatin1(storm.years)),
-                       ui::Buttons::Ok, ui::Icon::Exclamation);
-            SSTab1->setCurrentIndex(1);
-            return;
-        }
     }
     // A section needs both stations; an empty hundreds box would store the
     // station 0 and put the section out of its place in the chain.
@@ -247,6 +234,13 @@ void frmsectionmain::mnuSave_Click()
             fields::setFocusTo(hundreds);
             return;
         }
+    }
+    // The TO station's checks run when the length box is entered; a Save
+    // from another box has not passed there.
+    if (!toStationAccepted()) {
+        SSTab1->setCurrentIndex(0);
+        fields::setFocusTo(to_sectionL);
+        return;
     }
     if (OptionIRR->isChecked())
         PackIrregularPoints();
@@ -276,6 +270,7 @@ bool frmsectionmain::UpdateRecord()
 {
     return trapReport([&] {
         bound_.store();
+        storeTypedDischarges();
         adoSectionRS->updateBatch();
         lblStatus->setText(section_number->text());
         ui::msgBox(QStringLiteral("Record Saved"), ui::Buttons::Ok, ui::Icon::Information);

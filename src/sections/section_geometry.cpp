@@ -19,10 +19,13 @@ namespace {
 const QString kTwoDecimals = QStringLiteral("0.00");
 const QString kElevationOrder = QStringLiteral("D/S Elevation should be less than U/S Elevation. Please Check.");
 const QString kEnterToStation = QStringLiteral("Please enter TO STATION ");
+const QString kEnterUpstream = QStringLiteral("Please enter Section Bed Elevation U/S ");
+const QString kEnterDownstream = QStringLiteral("Enter Section Bed Elevation  D/S ");
 constexpr double kSteepestSideSlope = 20;
 
 // The two bed elevations, when both are numbers. The order checks skip an
-// elevation that is empty or not a number yet (a lone "-" or ".").
+// elevation that is empty or, stored by another program, not a number; a
+// typed one that is no number is refused when its box is left.
 struct BedElevations {
     double upstream;
     double downstream;
@@ -146,6 +149,7 @@ void frmsectionmain::refuseElevationOrder()
 
 void frmsectionmain::El_In_RTTR_GotFocus()
 {
+    upstreamOnEntry_ = El_In_RTTR->text();
     if (to_sectionL->text().isEmpty()) {
         ui::msgBox(kEnterToStation);
         refuseInput(to_sectionL);
@@ -156,11 +160,15 @@ void frmsectionmain::El_In_RTTR_GotFocus()
 
 void frmsectionmain::El_In_RTTR_LostFocus()
 {
-    if (El_In_RTTR->text().isEmpty() || to_sectionL->text().isEmpty() || El_Out_RTTR->text().isEmpty())
+    if (refuseElevationText(El_In_RTTR, kEnterUpstream))
         return;
+    const bool changed = El_In_RTTR->text() != upstreamOnEntry_;
     const auto elevations = bedElevations(El_In_RTTR, El_Out_RTTR);
-    if (!elevations)
+    if (!elevations || to_sectionL->text().isEmpty()) {
+        if (changed)
+            refreshBedSlope();
         return;
+    }
     if (!elevations->inOrder()) {
         refuseElevationOrder();
         return;
@@ -171,8 +179,9 @@ void frmsectionmain::El_In_RTTR_LostFocus()
 
 void frmsectionmain::El_Out_RTTR_GotFocus()
 {
+    downstreamOnEntry_ = El_Out_RTTR->text();
     if (El_In_RTTR->text().isEmpty()) {
-        ui::msgBox(QStringLiteral("Please enter Section Bed Elevation U/S "));
+        ui::msgBox(kEnterUpstream);
         refuseInput(El_In_RTTR);
         return;
     }
@@ -186,15 +195,38 @@ void frmsectionmain::El_Out_RTTR_GotFocus()
 
 void frmsectionmain::El_Out_RTTR_LostFocus()
 {
-    // A D/S elevation not below the U/S one is reported when the depth box is
-    // entered.
-    if (El_In_RTTR->text().isEmpty() || El_Out_RTTR->text().isEmpty() || to_sectionL->text().isEmpty())
+    if (refuseElevationText(El_Out_RTTR, kEnterDownstream))
         return;
     const auto elevations = bedElevations(El_In_RTTR, El_Out_RTTR);
-    if (!elevations || !elevations->inOrder())
+    if (!elevations || !elevations->inOrder() || to_sectionL->text().isEmpty()) {
+        // A D/S elevation not below the U/S one is reported when the depth
+        // box is entered; the slope follows the change all the same.
+        if (El_Out_RTTR->text() != downstreamOnEntry_)
+            refreshBedSlope();
         return;
+    }
     ComputeBedSlope();
     El_Out_RTTR->setText(num::formatText(El_Out_RTTR->text(), kTwoDecimals));
+}
+
+bool frmsectionmain::refuseElevationText(TextBox* elevation, const QString& prompt)
+{
+    if (elevation->text().isEmpty() || num::isNumber(elevation->text()))
+        return false;
+    ui::msgBox(prompt);
+    // Emptied, so that neither a Save nor the next focus move finds it.
+    elevation->clear();
+    Slope_RTTR->clear();
+    refuseInput(elevation);
+    return true;
+}
+
+void frmsectionmain::refreshBedSlope()
+{
+    if (El_In_RTTR->text().isEmpty() || El_Out_RTTR->text().isEmpty() || section_length->text().isEmpty())
+        Slope_RTTR->clear();
+    else
+        ComputeBedSlope();
 }
 
 // --- depth and freeboard ----------------------------------------------------------------------
@@ -202,7 +234,7 @@ void frmsectionmain::El_Out_RTTR_LostFocus()
 void frmsectionmain::Height_RTTR_GotFocus()
 {
     if (El_Out_RTTR->text().isEmpty()) {
-        ui::msgBox(QStringLiteral("Enter Section Bed Elevation  D/S "));
+        ui::msgBox(kEnterDownstream);
         refuseInput(El_Out_RTTR);
         return;
     }

@@ -62,9 +62,14 @@ void frmsectionmain::ComputeSectionLength()
     resumeNext([&] { readStation(from_sectionL, from_sectionR, SectionFromStation); });
     resumeNext([&] { readStation(to_sectionL, to_sectionR, SectionToStation); });
     resumeNext([&] {
-        // Equal stations leave the length box as it is.
-        if (const auto length = sectionLength(SectionFromStation, SectionToStation))
+        // Equal stations leave the length box as it is; a new length gives a
+        // new bed slope at once.
+        if (const auto length = sectionLength(SectionFromStation, SectionToStation)) {
+            const QString before = section_length->text();
             section_length->setText(num::formatNumber(*length, app.NumberFormat));
+            if (section_length->text() != before)
+                refreshBedSlope();
+        }
     });
 }
 
@@ -93,6 +98,8 @@ void frmsectionmain::checkStationRemainder(TextBox* remainder)
         if (!remainderAccepted(remainder->text())) {
             ui::msgBox(QStringLiteral("Please enter value less than 100.00"), ui::Buttons::Ok, ui::Icon::Exclamation);
             remainder->setText(kRemainderFormat);
+            // Corrected, not accepted: a Save stops so that the user sees it.
+            inputRefused = true;
         }
     });
     resumeNext([&] { ComputeSectionLength(); });
@@ -127,10 +134,17 @@ void frmsectionmain::to_sectionL_LostFocus()
 
 void frmsectionmain::section_length_GotFocus()
 {
+    lengthOnEntry_ = section_length->text();
+    if (toStationAccepted())
+        SelectAllText(section_length);
+}
+
+bool frmsectionmain::toStationAccepted()
+{
     if (to_sectionL->text().isEmpty()) {
         ui::msgBox(QStringLiteral("Enter End Section Station"));
         refuseInput(to_sectionL);
-        return;
+        return false;
     }
     resumeNext([&] { readStation(to_sectionL, to_sectionR, SectionToStation); });
     resumeNext([&] { readStation(from_sectionL, from_sectionR, SectionFromStation); });
@@ -140,10 +154,11 @@ void frmsectionmain::section_length_GotFocus()
         ui::msgBox(toStationMessage(check), ui::Buttons::Ok, ui::Icon::Exclamation);
         to_sectionL->clear();
         section_length->clear();
+        refreshBedSlope();
         refuseInput(to_sectionL);
-        return;
+        return false;
     }
-    SelectAllText(section_length);
+    return true;
 }
 
 void frmsectionmain::section_length_LostFocus()
@@ -151,4 +166,7 @@ void frmsectionmain::section_length_LostFocus()
     section_length->setText(num::formatText(section_length->text(), app.NumberFormat));
     if (!El_In_RTTR->text().isEmpty() && !El_Out_RTTR->text().isEmpty() && !section_length->text().isEmpty())
         ComputeBedSlope();
+    else if (section_length->text() != lengthOnEntry_)
+        refreshBedSlope(); // no slope without a length
+
 }

@@ -8,7 +8,6 @@
 #include "app/shared/app_state.h"
 #include "ditches/frmflex.h"
 #include "platform/database.h"
-#include "core/numbers.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"
 #include "sections/frmCSarea.h"
@@ -24,7 +23,6 @@
 #include <QMap>
 #include <QTabWidget>
 #include <QTest>
-#include <cmath>
 #include <memory>
 
 using test::clickOption;
@@ -47,30 +45,6 @@ Row storedRow(const QString& file, const QString& sql, const QStringList& params
     }
     conn->close();
     return row;
-}
-
-// The intensities of the county's storm data at a Tc, found from the
-// coefficients themselves: i = B / (Tc + D)^E in/hr, shown with at most two
-// decimals.
-QMap<int, double> intensities(const QString& stormFile, const QString& county, double tc)
-{
-    QMap<int, double> out;
-    for (int period : {2, 10, 50, 100}) {
-        const QString p = QString::number(period) + "YEAR";
-        const Row c = storedRow(stormFile,
-                                QStringLiteral("SELECT \"%1B\" AS B, \"%1D\" AS D, \"%1E\" AS E FROM STORMDATA "
-                                               "WHERE COUNTY_NAME = ?")
-                                    .arg(p),
-                                {county});
-        const double i = c["B"].toDouble() / std::pow(tc + c["D"].toDouble(), c["E"].toDouble());
-        out[period] = std::round(i * 100.0) / 100.0;
-    }
-    return out;
-}
-
-QString q(double ca, double cf, double i)
-{
-    return num::formatNumber(ca * cf * i, "0.00");
 }
 
 } // namespace
@@ -268,11 +242,27 @@ void TestDesignRoad::fromNewProjectToTwoSavedSections()
                             {"TO_OFFSET", "12 LT"},     {"COMMENTS", "East side"},     {"PROJECT_ID", "RT-9"}};
     QCOMPARE(ditch, expectedDitch);
 
-    // --- DITCH_SECTION: the first section, rational method with the land-use
-    // table and a Kirpich Tc.
-    const QString storm = env->programFolder() + "/VXRMSTORM.rdb";
-    const auto i1 = intensities(storm, "CALDERWICK", 15.335);
-    const double ca1 = 1.370;
+    // --- DITCH_SECTION. The intensities and discharges worked by hand from
+    // CALDERWICK's coefficients in data/stormdata.sql (2-year B 42.53, D 9.8,
+    // E 0.817; 10-year 63.56, 10.6, 0.833; 50-year 87.51, 11.4, 0.849; 100-year
+    // 100.33, 11.8, 0.857), i = B / (Tc + D)^E in in/hr with two decimals:
+    //   Tc 15.335 (section 1): 42.53 / 25.135^0.817 = 42.53 / 13.9325 = 3.0526 -> 3.05
+    //                          63.56 / 25.935^0.833 = 63.56 / 15.0580 = 4.2210 -> 4.22
+    //                          87.51 / 26.735^0.849 = 87.51 / 16.2776 = 5.3761 -> 5.38
+    //                         100.33 / 27.135^0.857 = 100.33 / 16.9252 = 5.9278 -> 5.93
+    //   Tc 15.34 (section 2):  42.53 / 25.14^0.817 = 42.53 / 13.9347 = 3.0521 -> 3.05
+    //                          63.56 / 25.94^0.833 = 63.56 / 15.0604 = 4.2203 -> 4.22
+    //                          87.51 / 26.74^0.849 = 87.51 / 16.2802 = 5.3752 -> 5.38
+    //                         100.33 / 27.14^0.857 = 100.33 / 16.9279 = 5.9269 -> 5.93
+    // Q = accumulated C x A x Cf x i (cfs, divisor 1), two decimals:
+    //   section 1, C x A 1.370: 1.370 x 3.05 = 4.1785 -> 4.18; 1.370 x 4.22 = 5.7814 -> 5.78;
+    //     1.370 x 1.2 x 5.38 = 8.84472 -> 8.84; 1.370 x 1.25 x 5.93 = 10.155125 -> 10.16
+    //   section 2, C x A 1.370 + 0.491 = 1.861: 1.861 x 3.05 = 5.67605 -> 5.68;
+    //     1.861 x 4.22 = 7.85342 -> 7.85; 1.861 x 1.2 x 5.38 = 12.014616 -> 12.01;
+    //     1.861 x 1.25 x 5.93 = 13.7946625 -> 13.79
+
+    // The first section, rational method with the land-use table and a
+    // Kirpich Tc.
     Row first = storedRow(file, "SELECT * FROM DITCH_SECTION WHERE SECTION_NUMBER = '1'");
     const Row expectedFirst{
         {"DITCH_NUMBER", "D1"},
@@ -303,19 +293,19 @@ void TestDesignRoad::fromNewProjectToTwoSavedSections()
         {"SECQ10", "0.0"},
         {"SECQ50", "0.0"},
         {"SECQ100", "0.0"},
-        {"ACCQ2", q(ca1, 1, i1[2])},
-        {"ACCQ10", q(ca1, 1, i1[10])},
-        {"ACCQ50", q(ca1, 1.2, i1[50])},
-        {"ACCQ100", q(ca1, 1.25, i1[100])},
+        {"ACCQ2", "4.18"},
+        {"ACCQ10", "5.78"},
+        {"ACCQ50", "8.84"},
+        {"ACCQ100", "10.16"},
         {"SECTION_AREA", "4.300"},
         {"SECTION_CA", "1.370"},
         {"ACC_AREA", "4.300"},
         {"ACC_CA", "1.370"},
         {"INTENSITYVAL", "CIN"},
-        {"I2", num::generalText(i1[2])},
-        {"I10", num::generalText(i1[10])},
-        {"I50", num::generalText(i1[50])},
-        {"I100", num::generalText(i1[100])},
+        {"I2", "3.05"},
+        {"I10", "4.22"},
+        {"I50", "5.38"},
+        {"I100", "5.93"},
         {"TC", "15.335"},
         {"TCSTR1", "20.000,2000.000,15.335"},
         {"TCOPTIONSTR", ""},
@@ -329,8 +319,6 @@ void TestDesignRoad::fromNewProjectToTwoSavedSections()
 
     // The second section, by the strip method: its Tc is the first's plus the
     // travel time, which is nothing without a lining velocity.
-    const auto i2 = intensities(storm, "CALDERWICK", 15.34);
-    const double ca2 = 1.861;
     const Row second = storedRow(file, "SELECT * FROM DITCH_SECTION WHERE SECTION_NUMBER = '2'");
     Row expectedSecond = expectedFirst;
     const Row changes{{"SECTION_NUMBER", "2"},
@@ -355,18 +343,18 @@ void TestDesignRoad::fromNewProjectToTwoSavedSections()
                       {"SECQ10", ""},
                       {"SECQ50", ""},
                       {"SECQ100", ""},
-                      {"ACCQ2", q(ca2, 1, i2[2])},
-                      {"ACCQ10", q(ca2, 1, i2[10])},
-                      {"ACCQ50", q(ca2, 1.2, i2[50])},
-                      {"ACCQ100", q(ca2, 1.25, i2[100])},
+                      {"ACCQ2", "5.68"},
+                      {"ACCQ10", "7.85"},
+                      {"ACCQ50", "12.01"},
+                      {"ACCQ100", "13.79"},
                       {"SECTION_AREA", "0.882"},
                       {"SECTION_CA", "0.491"},
                       {"ACC_AREA", "5.182"},
                       {"ACC_CA", "1.861"},
-                      {"I2", num::generalText(i2[2])},
-                      {"I10", num::generalText(i2[10])},
-                      {"I50", num::generalText(i2[50])},
-                      {"I100", num::generalText(i2[100])},
+                      {"I2", "3.05"},
+                      {"I10", "4.22"},
+                      {"I50", "5.38"},
+                      {"I100", "5.93"},
                       {"TC", "15.34"},
                       {"TCSTR1", ""},
                       {"AREABUFSTR1", "24,10,30"},

@@ -59,6 +59,8 @@ void TestNumbers::formats_data()
     QTest::newRow("#0.000") << 0.25 << "#0.000" << "0.250";
     QTest::newRow("large value, fixed notation") << 1234567.891 << "0.00" << "1234567.89";
     QTest::newRow("carry through nines") << 9.9999 << "0.00" << "10.00";
+    QTest::newRow("just below a tie shows the lower: 0.00124999999") << 0.00124999999 << "0.0000" << "0.0012";
+    QTest::newRow("just above a tie shows the upper: 0.00125000001") << 0.00125000001 << "0.0000" << "0.0013";
 }
 
 void TestNumbers::formats()
@@ -174,6 +176,16 @@ void TestNumbers::halfEven_data()
     QTest::newRow("not a tie") << 174.752 << 0 << 175.0;
     QTest::newRow("114.3") << 114.3 << 0 << 114.0;
     QTest::newRow("negative tie") << -2.5 << 0 << -2.0;
+    // Near a tie only the decimal value decides, not a tie found too early.
+    QTest::newRow("just above a tie goes up: 0.00125000001") << 0.00125000001 << 4 << 0.0013;
+    QTest::newRow("just below a tie goes down: 0.00124999999") << 0.00124999999 << 4 << 0.0012;
+    QTest::newRow("just beyond a negative tie: -0.00125000001") << -0.00125000001 << 4 << -0.0013;
+    QTest::newRow("just below an odd tie goes down: 0.00134999999") << 0.00134999999 << 4 << 0.0013;
+    // Fifteen significant digits are the decimal value: a sixteenth is not
+    // looked at, the fifteenth is.
+    QTest::newRow("a sixteenth digit is not looked at: 0.001250000000000001 is the tie")
+        << 0.001250000000000001 << 4 << 0.0012;
+    QTest::newRow("the fifteenth digit is: 0.00125000000000001 goes up") << 0.00125000000000001 << 4 << 0.0013;
 }
 
 void TestNumbers::halfEven()
@@ -193,6 +205,10 @@ void TestNumbers::halfAway_data()
     QTest::newRow("intensity 4.4970") << 4.4970 << 2 << 4.5;
     QTest::newRow("tie") << 2.5 << 0 << 3.0;
     QTest::newRow("remainder 99.995") << 99.995 << 2 << 100.0;
+    QTest::newRow("just above a tie goes up: 0.00125000001") << 0.00125000001 << 4 << 0.0013;
+    QTest::newRow("just below a tie stays: 0.00124999999") << 0.00124999999 << 4 << 0.0012;
+    QTest::newRow("just below 2.675 stays: 2.67499999") << 2.67499999 << 2 << 2.67;
+    QTest::newRow("just below a negative tie stays: -0.124999999") << -0.124999999 << 2 << -0.12;
 }
 
 void TestNumbers::halfAway()

@@ -55,6 +55,8 @@ private slots:
 
     void table_as_shown_data();
     void table_as_shown();
+    void every_c_of_the_table_data();
+    void every_c_of_the_table();
     void worked_example_typed_and_saved();
     void reopened_from_the_saved_lists();
     void empty_section_saved();
@@ -106,6 +108,74 @@ void TestLandUseDialog::table_as_shown()
                 QVERIFY2(hasLabel(d, QString::fromLatin1(text)), text);
             // Rows with an editable C have no fixed one.
             QVERIFY(!d->Cval3[13] && !d->Cval3[21] && d->Cval3[16]);
+            d->cmdcancelarea->click();
+        });
+    });
+    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
+}
+
+void TestLandUseDialog::every_c_of_the_table_data()
+{
+    // The land-use table as the stored lists and the ditch report rely on it:
+    // per row its label and its C captions, the three fixed C of the soil
+    // columns, one fixed C, or the range of its editable C (Crange(i)).
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QStringList>("cs");
+    QTest::addColumn<int>("editable"); // index of the row's Cval box, -1 for fixed C
+    const QString flat = "Flat 0-5% Slope", rolling = "Rolling 5-10% Slope", hilly = "Hilly 10-30% Slope";
+    QTest::newRow("0 woodland flat") << 0 << flat << QStringList{"0.10", "0.30", "0.40"} << -1;
+    QTest::newRow("1 woodland rolling") << 1 << rolling << QStringList{"0.25", "0.35", "0.50"} << -1;
+    QTest::newRow("2 woodland hilly") << 2 << hilly << QStringList{"0.30", "0.50", "0.60"} << -1;
+    QTest::newRow("3 pasture flat") << 3 << flat << QStringList{"0.10", "0.30", "0.40"} << -1;
+    QTest::newRow("4 pasture rolling") << 4 << rolling << QStringList{"0.16", "0.36", "0.55"} << -1;
+    QTest::newRow("5 pasture hilly") << 5 << hilly << QStringList{"0.22", "0.42", "0.60"} << -1;
+    QTest::newRow("6 cultivated flat") << 6 << flat << QStringList{"0.30", "0.50", "0.60"} << -1;
+    QTest::newRow("7 cultivated rolling") << 7 << rolling << QStringList{"0.40", "0.60", "0.70"} << -1;
+    QTest::newRow("8 cultivated hilly") << 8 << hilly << QStringList{"0.52", "0.72", "0.82"} << -1;
+    QTest::newRow("9 urban flat") << 9 << flat << QStringList{"0.40", "0.55", "0.65"} << -1;
+    QTest::newRow("10 urban rolling") << 10 << rolling << QStringList{"0.50", "0.65", "0.80"} << -1;
+    QTest::newRow("11 near downtown")
+        << 11 << "Areas adj.downtown dist.: paved streets/alleys; small yards" << QStringList{"0.70"} << -1;
+    QTest::newRow("12 densely built up")
+        << 12 << "Densely built up res. dist: paved streets, houses close together" << QStringList{"0.65"} << -1;
+    QTest::newRow("13 ordinary residential") << 13 << "Ordinary residential areas" << QStringList{"0.55 - 0.65"}
+                                             << 0;
+    QTest::newRow("14 small yards") << 14 << "Areas with small yards / medium density population"
+                                    << QStringList{"0.45 - 0.55"} << 1;
+    QTest::newRow("15 sparsely built up") << 15 << "Sparsely built up areas or those with large yards"
+                                          << QStringList{"0.35 - 0.45"} << 2;
+    QTest::newRow("16 suburbs") << 16 << "Suburbs with gardens,  large lawns; paved streets" << QStringList{"0.30"}
+                                << -1;
+    QTest::newRow("17 parks") << 17 << "Parks, golf course, etc., covered with sod; no pavement"
+                              << QStringList{"0.20"} << -1;
+    QTest::newRow("18 pavements") << 18 << "Asphalt / Concrete / Gravel / Macadam Pavements"
+                                  << QStringList{"0.35 - 0.95"} << 3;
+    QTest::newRow("19 impervious soils") << 19 << "Impervious Soils (heavy)  / with turf"
+                                         << QStringList{"0.30 - 0.65"} << 4;
+    QTest::newRow("20 pervious soils") << 20 << "Pervious soils" << QStringList{"0.00 - 0.40"} << 5;
+    QTest::newRow("21 roofs") << 21 << "Water tight roof surfaces" << QStringList{"0.75 - 0.95"} << 6;
+}
+
+void TestLandUseDialog::every_c_of_the_table()
+{
+    QFETCH(int, row);
+    QFETCH(QString, label);
+    QFETCH(QStringList, cs);
+    QFETCH(int, editable);
+    test::onSectionWindow(*env, "ENGLISH", [&](frmsectionmain* s) {
+        showLandUse(s, [&](frmCSarea* d) {
+            QVERIFY2(hasLabel(d, label), qPrintable(label));
+            QStringList shown;
+            if (row < 11) {
+                shown << d->Cval1[row]->text() << d->Cval2[row]->text() << d->Cval3[row]->text();
+            } else if (editable < 0) {
+                shown << d->Cval3[row]->text();
+            } else {
+                QVERIFY(!d->Cval3[row]);
+                shown << d->Crange[editable]->text();
+            }
+            QCOMPARE(shown, cs);
             d->cmdcancelarea->click();
         });
     });

@@ -404,10 +404,17 @@ void TestSectionEditing::saveRefusesInput_data()
     QTest::newRow("regular: the irregular boxes do not count")
         << QStringList{"SSOPTIONVAL=TRA", "SLOPE_IRR=", "HEIGHT_IRR=", "FREEBOARD_IRR="} << QStringList{}
         << QStringList{"Record Saved"} << int(ui::Icon::Information) << 0;
-    QTest::newRow("2-year above 10-year") << QStringList{"ACCQ2=5.00", "ACCQ10=4.99"} << QStringList{}
-                                          << QStringList{discharges} << int(ui::Icon::Exclamation) << 1;
-    QTest::newRow("2-year equal to 10-year saves") << QStringList{"ACCQ2=5.00", "ACCQ10=5.00"} << QStringList{}
-                                                   << QStringList{"Record Saved"} << int(ui::Icon::Information) << 0;
+    // Computed discharges are compared as they stand; typed ones once Save
+    // has made each end the previous end plus the own share.
+    QTest::newRow("computed 2-year above 10-year")
+        << QStringList{"DISCHARGEVAL=CRM", "ACCQ2=5.00", "ACCQ10=4.99", "ACCQ50=6.00", "ACCQ100=7.00"}
+        << QStringList{} << QStringList{discharges} << int(ui::Icon::Exclamation) << 1;
+    QTest::newRow("computed 2-year equal to 10-year saves")
+        << QStringList{"DISCHARGEVAL=CRM", "ACCQ2=5.00", "ACCQ10=5.00", "ACCQ50=6.00", "ACCQ100=7.00"}
+        << QStringList{} << QStringList{"Record Saved"} << int(ui::Icon::Information) << 0;
+    QTest::newRow("typed: an own 10-year of 0 leaves the 10-year end below the 2-year")
+        << QStringList{"SECQ2=5", "SECQ10=0"} << QStringList{} << QStringList{discharges}
+        << int(ui::Icon::Exclamation) << 1;
     QTest::newRow("no FROM station") << QStringList{} << QStringList{"from_sectionL="}
                                      << QStringList{"Enter Begin Section Station"} << int(ui::Icon::None) << 0;
     QTest::newRow("no TO station") << QStringList{} << QStringList{"to_sectionL="}

@@ -9,9 +9,11 @@
 #include "support/section_fixture.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <memory>
 
+using test::Fields;
 using test::message;
 using test::messageLog;
 
@@ -33,6 +35,10 @@ private slots:
     void bottomWidth();
     void elevationOrder_data();
     void elevationOrder();
+    void elevationThatIsNoNumber_data();
+    void elevationThatIsNoNumber();
+    void slopeFollowsEveryChange_data();
+    void slopeFollowsEveryChange();
     void depthAndFreeboard_data();
     void depthAndFreeboard();
     void boxFiltersAndSelection_data();
@@ -65,6 +71,11 @@ void TestSectionGeometry::bedSlopeRule_data()
     QTest::newRow("a rising bed gives a negative slope") << "100" << "101" << "100" << "-0.0100";
     QTest::newRow("negative elevations") << "-1.5" << "-3" << "150" << "0.0100";
     QTest::newRow("a flat bed") << "100" << "100" << "150" << "0.0000";
+    // Near a tie: 0.377 / 300 = 0.0012567; 0.375 / 300 = 0.00125 exactly;
+    // 0.37500003 / 300 = 0.0012500001.
+    QTest::newRow("0.377 over 300 gives 0.0013") << "100.377" << "100" << "300" << "0.0013";
+    QTest::newRow("0.375 over 300: the tie goes to the even 0.0012") << "100.375" << "100" << "300" << "0.0012";
+    QTest::newRow("just above the tie goes up to 0.0013") << "100.37500003" << "100" << "300" << "0.0013";
 }
 
 void TestSectionGeometry::bedSlopeRule()
@@ -237,12 +248,13 @@ void TestSectionGeometry::elevationOrder_data()
     QTest::newRow("equal elevations when the depth box is entered")
         << QStringList{"5", "100.00", ""} << "El_Out_RTTR" << "leave" << "100" << order << "El_Out_RTTR"
         << QStringList{"100.00", "", ""};
-    QTest::newRow("leaving U/S while D/S is empty computes nothing")
+    QTest::newRow("leaving U/S changed while D/S is empty: no slope is left, U/S not formatted")
         << QStringList{"5", "", ""} << "El_In_RTTR" << "leave" << "100.5" << QStringList{} << "El_Out_RTTR"
-        << QStringList{"100.5", "", "0.5000"};
-    QTest::newRow("a lone minus skips the comparison")
-        << QStringList{"5", "", "5"} << "El_In_RTTR" << "leave" << "-" << QStringList{} << "El_Out_RTTR"
-        << QStringList{"-", "5", "0.5000"};
+        << QStringList{"100.5", "", ""};
+    QTest::newRow("a lone minus is refused with the U/S prompt")
+        << QStringList{"5", "", "5"} << "El_In_RTTR" << "leave" << "-"
+        << QStringList{message("Please enter Section Bed Elevation U/S ")} << "El_In_RTTR"
+        << QStringList{"", "5", ""};
     QTest::newRow("negative elevations in order")
         << QStringList{"5", "", "-3"} << "El_In_RTTR" << "leave" << "-1.5" << QStringList{} << "El_Out_RTTR"
         << QStringList{"-1.50", "-3", "0.0030"};
@@ -292,6 +304,103 @@ void TestSectionGeometry::elevationOrder()
         QCOMPARE((QStringList{s->El_In_RTTR->text(), s->El_Out_RTTR->text(), s->Slope_RTTR->text()}), after);
         QCOMPARE(s->inputRefused, !messages.isEmpty());
     });
+    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
+}
+
+// A stored triangular section from 0+00 to 1+50, 100.50 down to 100.20: its
+// slope 0.30 / 150 = 0.0020.
+Fields slopedSection()
+{
+    Fields f = test::storedSection("1", "0", "00.00", "1", "50.00");
+    f["EL_IN_RTTR"] = "100.50";
+    f["EL_OUT_RTTR"] = "100.20";
+    f["SLOPE_RTTR"] = "0.0020";
+    return f;
+}
+
+void TestSectionGeometry::elevationThatIsNoNumber_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("field");
+    const QString upstream = "Please enter Section Bed Elevation U/S ";
+    const QString downstream = "Enter Section Bed Elevation  D/S ";
+    QTest::newRow("U/S 99-1") << "El_In_RTTR" << "99-1" << upstream << "EL_IN_RTTR";
+    QTest::newRow("U/S a lone point") << "El_In_RTTR" << "." << upstream << "EL_IN_RTTR";
+    QTest::newRow("D/S 99-1") << "El_Out_RTTR" << "99-1" << downstream << "EL_OUT_RTTR";
+    QTest::newRow("D/S a lone minus") << "El_Out_RTTR" << "-" << downstream << "EL_OUT_RTTR";
+}
+
+void TestSectionGeometry::elevationThatIsNoNumber()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(QString, prompt);
+    QFETCH(QString, field);
+    test::DitchFixture fx(*env, "ENGLISH", kDitch);
+    const Fields stored = slopedSection();
+    fx.addSection(stored);
+    test::editingFirstSection(*env, fx, [&](frmsectionmain* s) {
+        TextBox* elevation = test::box(s, name);
+        s->inputRefused = false;
+        test::enter(elevation, typed);
+        QCOMPARE(messageLog(*env), QStringList{message(prompt)});
+        QCOMPARE(elevation->text(), QString());
+        QCOMPARE(s->Slope_RTTR->text(), QString()); // no slope of the elevation before
+        QCOMPARE(QApplication::focusWidget(), elevation);
+        QVERIFY(s->inputRefused);
+        s->mnuSave_Click();
+        QVERIFY(!env->dialogs().texts().contains("Record Saved"));
+        QCOMPARE(s->screenmode->text(), QStringLiteral("EDIT"));
+    });
+    QCOMPARE(fx.stored("1", field), stored[field]);
+    QCOMPARE(fx.stored("1", "SLOPE_RTTR"), QStringLiteral("0.0020"));
+    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
+}
+
+void TestSectionGeometry::slopeFollowsEveryChange_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("slope");
+    QTest::newRow("D/S emptied: no slope is left") << "El_Out_RTTR" << "" << "150.00" << "";
+    QTest::newRow("U/S emptied: no slope is left") << "El_In_RTTR" << "" << "150.00" << "";
+    // (100.50 - 101) / 150 = -0.00333
+    QTest::newRow("D/S raised above the U/S: the rising bed's slope")
+        << "El_Out_RTTR" << "101" << "150.00" << "-0.0033";
+    // TO 3+50.00: 0.30 / 350 = 0.000857
+    QTest::newRow("TO hundreds moved: the length and the slope at once") << "to_sectionL" << "3" << "350.00"
+                                                                         << "0.0009";
+    // 0.30 / 175 = 0.00171
+    QTest::newRow("TO remainder moved: the slope at once") << "to_sectionR" << "75" << "175.00" << "0.0017";
+}
+
+void TestSectionGeometry::slopeFollowsEveryChange()
+{
+    // The box is left by a click elsewhere (the left side slope), so that no
+    // check of the box tabbed into runs first; Save then stores the slope.
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(QString, length);
+    QFETCH(QString, slope);
+    test::DitchFixture fx(*env, "ENGLISH", kDitch);
+    fx.addSection(slopedSection());
+    fx.designSections({[&](QDialog* w) {
+                           auto* s = test::sections(w);
+                           s->mnuEdit_Click();
+                           test::type(test::box(s, name), typed);
+                           test::focus(s->ssL_RTTR);
+                           QCOMPARE(s->section_length->text(), length);
+                           QCOMPARE(s->Slope_RTTR->text(), slope);
+                           QCOMPARE(messageLog(*env), QStringList{});
+                           s->mnuSave_Click();
+                       },
+                       [](QDialog* w) { test::sections(w)->mnuExit_Click(); }});
+    QCOMPARE(env->dialogs().texts(), QStringList{"Record Saved"});
+    QCOMPARE(fx.stored("1", "SLOPE_RTTR"), slope);
+    QCOMPARE(fx.stored("1", "SECTION_LENGTH"), length);
     QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 

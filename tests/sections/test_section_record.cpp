@@ -260,7 +260,11 @@ void TestSectionRecord::displayFormats()
     QFETCH(QString, stored);
     QFETCH(QString, shown);
     test::DitchFixture fx(*env);
-    fx.addSection(sectionRow("1", 0, 300, {{field, stored}}));
+    // Computed discharges: Save rewrites typed ones (own shares in their
+    // display format, each end recomputed), not these.
+    Fields row{{"DISCHARGEVAL", "CRM"}, {"ACCQ2", "1.00"}, {"ACCQ10", "2.00"}, {"ACCQ50", "3.00"}, {"ACCQ100", "4.00"}};
+    row[field] = stored;
+    fx.addSection(sectionRow("1", 0, 300, row));
     fx.designSections({[&](QDialog* w) {
                            auto* s = sections(w);
                            auto* b = test::box(s, box);

@@ -47,6 +47,8 @@ private slots:
     void closingWindowSkipsFromHundreds();
     void saveAfterRefusalStoresNothing_data();
     void saveAfterRefusalStoresNothing();
+    void toStationRefusedAtSave();
+    void correctedRemainderIsShownThenSaved();
     void boxFiltersAndSelection_data();
     void boxFiltersAndSelection();
 
@@ -480,6 +482,21 @@ void TestSectionStations::saveAfterRefusalStoresNothing_data()
     QTest::newRow("D/S empty when the depth box is entered")
         << "first" << (toFive + QStringList{"El_Out_RTTR="}) << "El_Out_RTTR"
         << message("Enter Section Bed Elevation  D/S ");
+    // Save runs the TO station's checks whatever box holds the focus.
+    QTest::newRow("a TO of 50+00 beyond a 0-10+00 ditch, Save from the TO hundreds")
+        << "first" << QStringList{"to_sectionL=50"} << "to_sectionL" << message(kToOutside, "exclamation");
+    QTest::newRow("a TO beyond the ditch, Save from the freeboard box")
+        << "first" << QStringList{"to_sectionL=50"} << "Freeboard_RTTR" << message(kToOutside, "exclamation");
+    QTest::newRow("a later TO of 0+00 with an empty remainder, Save from the TO hundreds")
+        << "next" << QStringList{"to_sectionL=0", "to_sectionR="} << "to_sectionL"
+        << message(kMustIncrease, "exclamation");
+    // A remainder that its check corrected counts as refused.
+    QTest::newRow("a TO remainder of 123 made 00.00 by Save's focus move")
+        << "first" << (toFive + QStringList{"to_sectionR=123"}) << "to_sectionR"
+        << message("Please enter value less than 100.00", "exclamation");
+    QTest::newRow("a FROM remainder of 123 made 00.00 by Save's focus move")
+        << "edit" << QStringList{"from_sectionR=123"} << "from_sectionR"
+        << message("Please enter value less than 100.00", "exclamation");
 }
 
 void TestSectionStations::saveAfterRefusalStoresNothing()
@@ -515,6 +532,51 @@ void TestSectionStations::saveAfterRefusalStoresNothing()
         QCOMPARE(fx.stored("1", "FROM_SECTIONL"), QStringLiteral("0"));
     else
         QCOMPARE(fx.stored(how == "first" ? "1" : "2", "SECTION_NUMBER"), QStringLiteral("<no row>"));
+    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
+}
+
+void TestSectionStations::toStationRefusedAtSave()
+{
+    // Save pressed while the TO hundreds box still has the focus: the length
+    // box's check runs all the same, with its message and its corrections.
+    test::DitchFixture fx(*env, "ENGLISH", stationsOf(kIncreasingDitch));
+    test::addingFirstSection(*env, fx, [&](frmsectionmain* s) {
+        s->SSTab1->setCurrentIndex(0);
+        test::type(s->to_sectionL, "50");
+        s->mnuSave_Click();
+        QCOMPARE(messageLog(*env), QStringList{message(kToOutside, "exclamation")});
+        QCOMPARE(s->to_sectionL->text(), QString());
+        QCOMPARE(s->section_length->text(), QString());
+        QCOMPARE(s->to_sectionR->text(), QStringLiteral("00.00"));
+        QCOMPARE(QApplication::focusWidget(), s->to_sectionL);
+        QCOMPARE(s->screenmode->text(), QStringLiteral("ADD"));
+    });
+    QCOMPARE(fx.stored("1", "SECTION_NUMBER"), QStringLiteral("<no row>"));
+    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
+}
+
+void TestSectionStations::correctedRemainderIsShownThenSaved()
+{
+    // The first Save stops on the corrected remainder; the user sees 00.00
+    // and a second Save stores it.
+    test::DitchFixture fx(*env, "ENGLISH", stationsOf(kIncreasingDitch));
+    fx.designSections({[&](QDialog* w) {
+                           auto* s = test::sections(w);
+                           test::enter(s->section_number, "1");
+                           test::enter(s->to_sectionL, "5");
+                           test::type(s->to_sectionR, "123");
+                           s->mnuSave_Click();
+                           QCOMPARE(env->dialogs().texts(), QStringList{"Please enter value less than 100.00"});
+                           QCOMPARE(s->to_sectionR->text(), QStringLiteral("00.00"));
+                           QCOMPARE(s->section_length->text(), QStringLiteral("500.00"));
+                           QCOMPARE(s->screenmode->text(), QStringLiteral("ADD"));
+                           QCOMPARE(fx.stored("1", "SECTION_NUMBER"), QStringLiteral("<no row>"));
+                           s->mnuSave_Click();
+                       },
+                       [](QDialog* w) { test::sections(w)->mnuExit_Click(); }});
+    QCOMPARE(env->dialogs().texts(), (QStringList{"Please enter value less than 100.00", "Record Saved"}));
+    QCOMPARE(fx.stored("1", "TO_SECTIONR"), QStringLiteral("00.00"));
+    QCOMPARE(fx.stored("1", "TO_SECTION"), QStringLiteral("500.00"));
     QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 

@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -99,6 +101,7 @@ private slots:
     void toolBarSaveAndExit();
     void liningDesignStaysDisabled();
     void helpAndAbout();
+    void menusAndToolbarInFull();
     void discardingChecksNothingAgain();
     void leavingAndRefreshing_data();
     void leavingAndRefreshing();
@@ -488,6 +491,66 @@ void TestSectionWindow::helpAndAbout()
         s->mnuAboutCulvert->trigger();
         QVERIFY(shown);
         QCOMPARE(s->screenmode->text(), QStringLiteral("VIEW"));
+        s->mnuExit_Click();
+    });
+    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
+}
+
+void TestSectionWindow::menusAndToolbarInFull()
+{
+    test::DitchFixture fx(*env);
+    fx.addSection(sectionRow("1", 0, 100));
+    fx.showSections([&](QDialog* w) {
+        auto* s = sections(w);
+        // Each menu's entries top to bottom, a separator as an empty name.
+        using Item = std::tuple<QString, QString, QKeySequence>; // name, text, shortcut
+        const QList<std::tuple<QString, QString, QList<Item>>> menus{
+            {"mnuInletfile",
+             "&File",
+             {{"mnuAdd", "&Add New Section", QKeySequence("Ctrl+A")},
+              {"mnuCopy", "&Copy Previous Section", QKeySequence("Ctrl+C")},
+              {"mnuEdit", "&Edit Current Section", QKeySequence("Ctrl+E")},
+              {"mnuSave", "&Save Section", QKeySequence("Ctrl+S")},
+              {"mnurefresh", "Refresh", QKeySequence("Ctrl+R")},
+              {"", "", QKeySequence()},
+              {"mnumodify", "&Modify Section Number", QKeySequence("Ctrl+M")},
+              {"", "", QKeySequence()},
+              {"mnuDelete", "&Delete Section", QKeySequence("Ctrl+D")},
+              {"", "", QKeySequence()},
+              {"mnuLiningDesign", "&Lining Design", QKeySequence("Ctrl+L")},
+              {"", "", QKeySequence()},
+              {"mnuExit", "Exit", QKeySequence("Ctrl+X")}}},
+            {"mnuHelpDitch",
+             "&Help",
+             {{"mnuHellpDitchhelp", "Help", QKeySequence(Qt::Key_F1)},
+              {"", "", QKeySequence()},
+              {"mnuAboutCulvert", "&About TavrinQuelm", QKeySequence()}}}};
+        const QList<QAction*> bar = s->menuBar()->actions();
+        QCOMPARE(bar.size(), menus.size());
+        for (int m = 0; m < menus.size(); ++m) {
+            const auto& [menuName, title, items] = menus[m];
+            QMenu* menu = bar[m]->menu();
+            QVERIFY(menu);
+            QCOMPARE(menu->objectName(), menuName);
+            QCOMPARE(menu->title(), title);
+            const QList<QAction*> actions = menu->actions();
+            QCOMPARE(actions.size(), items.size());
+            for (int i = 0; i < items.size(); ++i) {
+                const auto& [name, text, key] = items[i];
+                QCOMPARE(actions[i]->isSeparator(), name.isEmpty());
+                if (name.isEmpty())
+                    continue;
+                QCOMPARE(actions[i]->objectName(), name);
+                QCOMPARE(actions[i]->text(), text);
+                QCOMPARE(actions[i]->shortcut(), key);
+            }
+        }
+        const QList<QPair<int, QString>> tips{{1, "Add"},  {3, "Copy"}, {5, "Edit"}, {7, "Save"},
+                                              {9, "Lining Design"}, {12, "Exit"}, {15, "Help"}};
+        for (const auto& [index, tip] : tips)
+            QCOMPARE(s->Toolbar1->button(index)->toolTip(), tip);
+        QCOMPARE(s->cmdflexrefresh->text(), QStringLiteral("Refresh"));
+        QCOMPARE(s->windowTitle(), QStringLiteral("Brookmeld"));
         s->mnuExit_Click();
     });
     QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));

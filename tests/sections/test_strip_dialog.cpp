@@ -45,6 +45,7 @@ private slots:
 
     void worked_example_typed_and_saved();
     void section_without_strip_lists();
+    void c_times_a_from_the_rounded_area();
     void metric_strip_in_hectares();
     void unusable_c_puts_the_previous_back_data();
     void unusable_c_puts_the_previous_back();
@@ -109,6 +110,26 @@ void TestStripDialog::section_without_strip_lists()
             QCOMPARE(d->StripC[0]->toolTip(), QStringLiteral("Range 0.3 -0.9"));
             d->cmdcancelarea->click();
         });
+    });
+    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
+}
+
+void TestStripDialog::c_times_a_from_the_rounded_area()
+{
+    // 11 ft along 600 ft: 6600 / 43560 = 0.151515 acres, shown 0.152; C x A is
+    // 0.152 x 0.9 = 0.1368, shown 0.137 (the unrounded area would give 0.136).
+    test::onSectionWindow(*env, "ENGLISH", [&](frmsectionmain* s) {
+        s->section_length->setText("600");
+        showStrip(s, [&](frmstrip* d) {
+            test::enter(d->stripW[0], "11");
+            QCOMPARE(d->StripC[0]->text(), QStringLiteral("0.9"));
+            QCOMPARE(d->StripArea[0]->text(), QStringLiteral("0.152"));
+            QCOMPARE(d->CA[0]->text(), QStringLiteral("0.137"));
+            QCOMPARE(d->TAREA->text(), QStringLiteral("0.152"));
+            QCOMPARE(d->TCA->text(), QStringLiteral("0.137"));
+            d->cmdsavearea->click();
+        });
+        QCOMPARE(s->section_CA->text(), QStringLiteral("0.137"));
     });
     QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }

@@ -1,6 +1,8 @@
 #include "support/env.h"
 
+#include "app/frmProject.h"
 #include "app/shared/app_state.h"
+#include "app/shared/project_database.h"
 #include "platform/database.h"
 #include "platform/field_events.h"
 #include "platform/files.h"
@@ -167,27 +169,12 @@ QString Env::createProject(const QString& fileName, const QString& units, const 
 
 void Env::openProject(const QString& file)
 {
+    // The program's own open: both connections and the county list, then the
+    // project row into the current project.
     app.ProjectDbPath = file;
-    app.ProjectConn = std::make_shared<db::Connection>();
-    app.ProjectConn->open(file);
-    app.StormDbPath = files::inProgramFolder(QStringLiteral("VXRMSTORM.rdb"));
-    app.StormConn = std::make_shared<db::Connection>();
-    app.StormConn->open(app.StormDbPath);
-    app.CountyList = std::make_shared<db::RecordSet>();
-    app.CountyList->open(app.StormConn, QStringLiteral("select COUNTY_NAME from STORMDATA Order by COUNTY_NAME"));
-    db::RecordSet project;
-    project.open(app.ProjectConn, QStringLiteral("SELECT * FROM PROJECT ORDER BY PROJECT_ID"));
-    if (project.recordCount() > 0) {
-        project.moveFirst();
-        app.ProjectID = project.field(QStringLiteral("PROJECT_ID"));
-        app.ProjectName = project.field(QStringLiteral("PROJECT_NAME"));
-        app.ProjectCounty = project.field(QStringLiteral("COUNTY"));
-        app.ProjectState = project.field(QStringLiteral("STATE"));
-        app.ProjectLocation = project.field(QStringLiteral("LOCATION"));
-        app.ProjectDesigner = project.field(QStringLiteral("DESIGNER"));
-        app.ProjectUnitSystem = project.field(QStringLiteral("UNITS"));
-        app.ProductName = project.field(QStringLiteral("PRODUCT_NAME")).trimmed();
-    }
+    if (!OpenProjectDatabase())
+        modalProblems() << QStringLiteral("the project %1 did not open").arg(file);
+    frmProject::get_project_records();
     SetUnitConstants(app.ProjectUnitSystem);
 }
 

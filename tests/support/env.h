@@ -41,7 +41,8 @@ public:
     QString createProject(const QString& fileName, const QString& units = QStringLiteral("ENGLISH"),
                           const QString& name = QStringLiteral("Test Road"),
                           const QString& county = QStringLiteral("CALDERWICK"));
-    // Opens a project database as File > Open does, without its messages.
+    // Opens a project database with the program's own open, as File > Open
+    // does, without its messages and status bar; a failure is a problem.
     void openProject(const QString& path);
 
     // Failures of the modal driver and the dialogs that the test must see.
