@@ -339,6 +339,9 @@ private:
     void to_sectionL_GotFocus();
     void to_sectionL_LostFocus();
     void section_length_GotFocus();
+    // The FROM station within the ditch, as entering the TO box checks it;
+    // false after the message (the focus in the FROM hundreds box).
+    bool fromStationAccepted();
     // The TO station against the FROM station and the ditch, as entering the
     // length box checks it; false after the message (TO hundreds and length
     // emptied, the focus in the TO hundreds box).

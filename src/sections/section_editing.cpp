@@ -235,8 +235,15 @@ void frmsectionmain::mnuSave_Click()
             return;
         }
     }
-    // The TO station's checks run when the length box is entered; a Save
-    // from another box has not passed there.
+    // The FROM station's check runs when the TO box is entered and the TO
+    // station's when the length box is; a Save from another box has passed
+    // neither. A disabled FROM station (carried from the section above) is
+    // not the user's to correct here.
+    if (from_sectionL->isEnabled() && !fromStationAccepted()) {
+        SSTab1->setCurrentIndex(0);
+        fields::setFocusTo(from_sectionL);
+        return;
+    }
     if (!toStationAccepted()) {
         SSTab1->setCurrentIndex(0);
         fields::setFocusTo(to_sectionL);

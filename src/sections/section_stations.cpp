@@ -110,18 +110,24 @@ void frmsectionmain::checkStationRemainder(TextBox* remainder)
 
 void frmsectionmain::to_sectionL_GotFocus()
 {
+    if (fromStationAccepted())
+        SelectAllText(to_sectionL);
+}
+
+bool frmsectionmain::fromStationAccepted()
+{
     if (from_sectionL->text().isEmpty()) {
         ui::msgBox(QStringLiteral("Enter Begin Section Station"));
         refuseInput(from_sectionL);
-        return;
+        return false;
     }
     resumeNext([&] { readStation(from_sectionL, from_sectionR, SectionFromStation); });
     if (outsideDitchRange(SectionFromStation, DitchFromStation, DitchToStation)) {
         ui::msgBox(QStringLiteral("Begin Station is outside the Ditch Range. Please verify"));
         refuseInput(from_sectionL);
-        return;
+        return false;
     }
-    SelectAllText(to_sectionL);
+    return true;
 }
 
 void frmsectionmain::to_sectionL_LostFocus()

@@ -48,6 +48,7 @@ private slots:
     void saveAfterRefusalStoresNothing_data();
     void saveAfterRefusalStoresNothing();
     void toStationRefusedAtSave();
+    void fromStationRefusedAtSave();
     void correctedRemainderIsShownThenSaved();
     void boxFiltersAndSelection_data();
     void boxFiltersAndSelection();
@@ -552,6 +553,24 @@ void TestSectionStations::toStationRefusedAtSave()
         QCOMPARE(s->screenmode->text(), QStringLiteral("ADD"));
     });
     QCOMPARE(fx.stored("1", "SECTION_NUMBER"), QStringLiteral("<no row>"));
+    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
+}
+
+void TestSectionStations::fromStationRefusedAtSave()
+{
+    // Save pressed from the FROM hundreds box of a 0+00 to 10+00 ditch: the
+    // TO box's check of the FROM station runs all the same; 12+00 is refused.
+    test::DitchFixture fx(*env, "ENGLISH", stationsOf(kIncreasingDitch));
+    fx.addSection(test::storedSection("1", "0", "00.00", "5", "00.00"));
+    test::editingFirstSection(*env, fx, [&](frmsectionmain* s) {
+        s->SSTab1->setCurrentIndex(0);
+        test::type(s->from_sectionL, "12");
+        s->mnuSave_Click();
+        QCOMPARE(messageLog(*env), QStringList{message(kFromOutside)});
+        QCOMPARE(QApplication::focusWidget(), s->from_sectionL);
+        QCOMPARE(s->screenmode->text(), QStringLiteral("EDIT"));
+    });
+    QCOMPARE(fx.stored("1", "FROM_SECTIONL"), QStringLiteral("0"));
     QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
