@@ -751,9 +751,9 @@ void TestDitchRegister::unitConstants_data()
     QTest::addColumn<double>("gravity");
     QTest::addColumn<double>("waterWeight");
     QTest::newRow("ENGLISH") << "ENGLISH" << 1.0 << 1.0 << 1.486 << 32.2 << 62.4;
-    QTest::newRow("METRIC") << "METRIC" << 360.0 << 25.4 << 1.0 << 9.8146 << 9.81;
-    QTest::newRow("empty units: metric") << "" << 360.0 << 25.4 << 1.0 << 9.8146 << 9.81;
-    QTest::newRow("other text (letter case): metric") << "English" << 360.0 << 25.4 << 1.0 << 9.8146 << 9.81;
+    QTest::newRow("METRIC") << "METRIC" << 360.0 << 25.4 << 1.0 << 9.8146 << 9810.0;
+    QTest::newRow("empty units: metric") << "" << 360.0 << 25.4 << 1.0 << 9.8146 << 9810.0;
+    QTest::newRow("other text (letter case): metric") << "English" << 360.0 << 25.4 << 1.0 << 9.8146 << 9810.0;
 }
 
 void TestDitchRegister::unitConstants()

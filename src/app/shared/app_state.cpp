@@ -16,7 +16,9 @@ struct UnitConstants {
 
 constexpr UnitConstants kEnglish{1, 1, 1.486, 32.2, 62.4};
 // Gravity is 9.8146, not 9.81: the value the lining formulas were set up with.
-constexpr UnitConstants kMetric{360, 25.4, 1, 9.8146, 9.81};
+// Water weighs 9810 N/m3, so shears come out in Pa as the permissible shears
+// of the metric tables are given (9.81 would make them 1000 times too small).
+constexpr UnitConstants kMetric{360, 25.4, 1, 9.8146, 9810};
 
 } // namespace
 
