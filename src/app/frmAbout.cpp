@@ -1,6 +1,7 @@
 #include "app/frmAbout.h"
 
 #include "app/pictures.h"
+#include "platform/window_kit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,19 +23,14 @@ frmAbout::frmAbout(QWidget* parent) : ModalWindow(parent, QStringLiteral("frmAbo
     setWindowTitle(QStringLiteral("About Tavrin Quelm"));
     menuBar()->hide();
 
-    picAbout = new QLabel(this);
-    picAbout->setObjectName(QStringLiteral("picAbout"));
+    picAbout = kit::label(this, QString(), QStringLiteral("picAbout"));
     picAbout->setPixmap(productPicture(QSize(180, 120)));
-    lblNotice = new QLabel(this);
-    lblNotice->setObjectName(QStringLiteral("lblNotice"));
-    lblWarning = new QLabel(this);
-    lblWarning->setObjectName(QStringLiteral("lblWarning"));
-    lblContact = new QLabel(this);
-    lblContact->setObjectName(QStringLiteral("lblContact"));
+    lblNotice = kit::label(this, QString(), QStringLiteral("lblNotice"));
+    lblWarning = kit::label(this, QString(), QStringLiteral("lblWarning"));
+    lblContact = kit::label(this, QString(), QStringLiteral("lblContact"));
     for (QLabel* l : {lblNotice, lblWarning, lblContact})
         l->setWordWrap(true);
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK = kit::button(this, QStringLiteral("OK"), QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
 
     auto* text = new QVBoxLayout;

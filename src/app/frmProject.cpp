@@ -8,6 +8,7 @@
 #include "platform/status_bar.h"
 #include "platform/text_box.h"
 #include "platform/user_dialogs.h"
+#include "platform/window_kit.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -20,9 +21,10 @@ namespace {
 
 const QStringList kUnitList = {QStringLiteral("ENGLISH")};
 
-QLabel* label(QWidget* parent, const QString& text)
+// The captions of the form stand right-aligned beside their boxes.
+QLabel* caption(QWidget* parent, const QString& text)
 {
-    auto* l = new QLabel(text, parent);
+    QLabel* l = kit::label(parent, text);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
 }
@@ -37,26 +39,16 @@ frmProject::frmProject(QWidget* parent) : ModalWindow(parent, QStringLiteral("fr
 
 void frmProject::buildWindow()
 {
-    auto* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuprojfile"));
-    mnuprojsave = file->addAction(QStringLiteral("&Save"));
-    mnuprojsave->setObjectName(QStringLiteral("mnuprojsave"));
-    mnuprojsave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuprojcancel = file->addAction(QStringLiteral("&Cancel"));
-    mnuprojcancel->setObjectName(QStringLiteral("mnuprojcancel"));
-    mnuprojcancel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    using kit::menuItem;
+    QMenu* file = kit::menu(menuBar(), QStringLiteral("&File"), QStringLiteral("mnuprojfile"));
+    mnuprojsave = menuItem(file, QStringLiteral("&Save"), QStringLiteral("mnuprojsave"), Qt::CTRL | Qt::Key_S);
+    mnuprojcancel = menuItem(file, QStringLiteral("&Cancel"), QStringLiteral("mnuprojcancel"), Qt::CTRL | Qt::Key_C);
     file->addSeparator();
-    mnuprojexit = file->addAction(QStringLiteral("&Exit"));
-    mnuprojexit->setObjectName(QStringLiteral("mnuprojexit"));
-    mnuprojexit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    auto* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuprojhelp"));
-    mnuprojsubhelp = help->addAction(QStringLiteral("&Help"));
-    mnuprojsubhelp->setObjectName(QStringLiteral("mnuprojsubhelp"));
-    mnuprojsubhelp->setShortcut(QKeySequence(Qt::Key_F1));
+    mnuprojexit = menuItem(file, QStringLiteral("&Exit"), QStringLiteral("mnuprojexit"), Qt::CTRL | Qt::Key_X);
+    QMenu* help = kit::menu(menuBar(), QStringLiteral("&Help"), QStringLiteral("mnuprojhelp"));
+    mnuprojsubhelp = menuItem(help, QStringLiteral("&Help"), QStringLiteral("mnuprojsubhelp"), Qt::Key_F1);
     help->addSeparator();
-    mnuprojabout = help->addAction(QStringLiteral("&About Tavrin Quelm"));
-    mnuprojabout->setObjectName(QStringLiteral("mnuprojabout"));
+    mnuprojabout = menuItem(help, QStringLiteral("&About Tavrin Quelm"), QStringLiteral("mnuprojabout"));
 
     connect(mnuprojsave, &QAction::triggered, this, &frmProject::mnuprojsave_Click);
     connect(mnuprojcancel, &QAction::triggered, this, &frmProject::mnuprojcancel_Click);
@@ -64,38 +56,34 @@ void frmProject::buildWindow()
     connect(mnuprojsubhelp, &QAction::triggered, this, [] { ShowHelpFile(); });
     connect(mnuprojabout, &QAction::triggered, this, [this] { modal::show(new frmAbout(this)); });
 
-    fraProjectDetails = new QGroupBox(QStringLiteral("Project Details"), this);
-    fraProjectDetails->setObjectName(QStringLiteral("fraProjectDetails"));
-    project_id = new TextBox(fraProjectDetails, QStringLiteral("project_id"));
-    project_id->setMaxLength(20);
-    project_name = new TextBox(fraProjectDetails, QStringLiteral("project_name"));
-    designer = new TextBox(fraProjectDetails, QStringLiteral("designer"));
-    description = new MultiLineBox(fraProjectDetails, QStringLiteral("description"));
+    fraProjectDetails = kit::frame(this, QStringLiteral("Project Details"), QStringLiteral("fraProjectDetails"));
+    project_id = kit::box(fraProjectDetails, QStringLiteral("project_id"), 20);
+    project_name = kit::box(fraProjectDetails, QStringLiteral("project_name"));
+    designer = kit::box(fraProjectDetails, QStringLiteral("designer"));
+    description = kit::multiLineBox(fraProjectDetails, QStringLiteral("description"));
     description->setFixedHeight(80);
-    location = new TextBox(fraProjectDetails, QStringLiteral("location"));
-    county = new ComboBox(fraProjectDetails, QStringLiteral("county"));
-    state = new TextBox(fraProjectDetails, QStringLiteral("state"));
+    location = kit::box(fraProjectDetails, QStringLiteral("location"));
+    county = kit::comboBox(fraProjectDetails, QStringLiteral("county"));
+    state = kit::box(fraProjectDetails, QStringLiteral("state"));
     state->setEnabled(false);
     state->setButtonFace(true);
-    units = new ComboBox(fraProjectDetails, QStringLiteral("units"));
+    units = kit::comboBox(fraProjectDetails, QStringLiteral("units"));
 
     auto* grid = new QGridLayout(fraProjectDetails);
-    grid->addWidget(label(fraProjectDetails, QStringLiteral("PROJECT ID")), 0, 0);
-    grid->addWidget(project_id, 0, 1);
-    grid->addWidget(label(fraProjectDetails, QStringLiteral("UNITS")), 0, 2);
-    grid->addWidget(units, 0, 3);
-    grid->addWidget(label(fraProjectDetails, QStringLiteral("PROJECT NAME")), 1, 0);
+    kit::addRow(grid, 0,
+                {caption(fraProjectDetails, QStringLiteral("PROJECT ID")), project_id,
+                 caption(fraProjectDetails, QStringLiteral("UNITS")), units});
+    grid->addWidget(caption(fraProjectDetails, QStringLiteral("PROJECT NAME")), 1, 0);
     grid->addWidget(project_name, 1, 1, 1, 3);
-    grid->addWidget(label(fraProjectDetails, QStringLiteral("DESIGNED BY")), 2, 0);
+    grid->addWidget(caption(fraProjectDetails, QStringLiteral("DESIGNED BY")), 2, 0);
     grid->addWidget(designer, 2, 1, 1, 3);
-    grid->addWidget(label(fraProjectDetails, QStringLiteral("DESCRIPTION")), 3, 0, Qt::AlignTop | Qt::AlignRight);
+    grid->addWidget(caption(fraProjectDetails, QStringLiteral("DESCRIPTION")), 3, 0, Qt::AlignTop | Qt::AlignRight);
     grid->addWidget(description, 3, 1, 1, 3);
-    grid->addWidget(label(fraProjectDetails, QStringLiteral("LOCATION")), 4, 0);
+    grid->addWidget(caption(fraProjectDetails, QStringLiteral("LOCATION")), 4, 0);
     grid->addWidget(location, 4, 1, 1, 3);
-    grid->addWidget(label(fraProjectDetails, QStringLiteral("COUNTY/CITY")), 5, 0);
-    grid->addWidget(county, 5, 1);
-    grid->addWidget(label(fraProjectDetails, QStringLiteral("STATE")), 5, 2);
-    grid->addWidget(state, 5, 3);
+    kit::addRow(grid, 5,
+                {caption(fraProjectDetails, QStringLiteral("COUNTY/CITY")), county,
+                 caption(fraProjectDetails, QStringLiteral("STATE")), state});
     grid->setColumnStretch(1, 3);
     grid->setColumnStretch(3, 2);
 
@@ -120,14 +108,16 @@ void frmProject::buildWindow()
     connect(units->lineEdit(), &QLineEdit::textEdited, this, [this] { ValidateComboEntry(units); });
     fields::on(units).lostFocus = [this] { checkUnitsEntry(); };
 
-    bound_.add(project_id, QStringLiteral("PROJECT_ID"));
-    bound_.add(project_name, QStringLiteral("PROJECT_NAME"));
-    bound_.add(designer, QStringLiteral("DESIGNER"));
-    bound_.add(description, QStringLiteral("DESCRIPTION"));
-    bound_.add(location, QStringLiteral("LOCATION"));
-    bound_.add(county, QStringLiteral("COUNTY"));
-    bound_.add(state, QStringLiteral("STATE"));
-    bound_.add(units, QStringLiteral("UNITS"));
+    bound_.add({
+        {project_id, "PROJECT_ID"},
+        {project_name, "PROJECT_NAME"},
+        {designer, "DESIGNER"},
+        {description, "DESCRIPTION"},
+        {location, "LOCATION"},
+        {county, "COUNTY"},
+        {state, "STATE"},
+        {units, "UNITS"},
+    });
 }
 
 void frmProject::load()

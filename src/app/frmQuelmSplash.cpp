@@ -3,6 +3,7 @@
 #include "app/frmAbout.h"
 #include "app/pictures.h"
 #include "app/shared/app_state.h"
+#include "platform/window_kit.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -14,21 +15,16 @@ frmQuelmSplash::frmQuelmSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::Frame
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::Box);
-    picSplash = new QLabel(Frame1);
-    picSplash->setObjectName(QStringLiteral("picSplash"));
+    picSplash = kit::label(Frame1, QString(), QStringLiteral("picSplash"));
     picSplash->setPixmap(productPicture(QSize(460, 240)));
-    lblVersion = new QLabel(Frame1);
-    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    lblVersion = kit::label(Frame1, QString(), QStringLiteral("lblVersion"));
     QFont big = lblVersion->font();
     big.setPointSize(14);
     big.setBold(true);
     lblVersion->setFont(big);
-    lblCompany = new QLabel(notices::kMaker, Frame1);
-    lblCompany->setObjectName(QStringLiteral("lblCompany"));
-    lblCopyright = new QLabel(notices::kLegal, Frame1);
-    lblCopyright->setObjectName(QStringLiteral("lblCopyright"));
-    lblWarning = new QLabel(notices::kWarning, Frame1);
-    lblWarning->setObjectName(QStringLiteral("lblWarning"));
+    lblCompany = kit::label(Frame1, notices::kMaker, QStringLiteral("lblCompany"));
+    lblCopyright = kit::label(Frame1, notices::kLegal, QStringLiteral("lblCopyright"));
+    lblWarning = kit::label(Frame1, notices::kWarning, QStringLiteral("lblWarning"));
     lblWarning->setWordWrap(true);
 
     auto* inner = new QVBoxLayout(Frame1);

@@ -12,6 +12,7 @@
 #include "platform/status_bar.h"
 #include "platform/text_box.h"
 #include "platform/user_dialogs.h"
+#include "platform/window_kit.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -62,8 +63,7 @@ frmsoftwaremain::frmsoftwaremain(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("frmsoftwaremain"));
     resize(760, 520);
 
-    picMain = new QLabel(this);
-    picMain->setObjectName(QStringLiteral("picMain"));
+    picMain = kit::label(this, QString(), QStringLiteral("picMain"));
     picMain->setAlignment(Qt::AlignCenter);
     picMain->setPixmap(productPicture(QSize(720, 420)));
     setCentralWidget(picMain);
@@ -96,44 +96,35 @@ frmsoftwaremain* frmsoftwaremain::instance()
 
 void frmsoftwaremain::buildMenus()
 {
+    using kit::menuItem;
     QMenuBar* bar = menuBar();
     bar->setNativeMenuBar(false);
-    auto item = [this](QMenu* menu, const QString& caption, const QString& name, auto handler,
-                       const QKeySequence& key = {}) {
-        QAction* a = menu->addAction(caption);
-        a->setObjectName(name);
-        a->setShortcut(key);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
 
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    mnucreateProj = item(file, QStringLiteral("&Create New Project"), QStringLiteral("mnucreateProj"),
-                         &frmsoftwaremain::mnucreateProj_Click);
-    mnuopenProj = item(file, QStringLiteral("&Open Project"), QStringLiteral("mnuopenProj"),
-                       &frmsoftwaremain::mnuopenProj_Click);
+    QMenu* file = kit::menu(bar, QStringLiteral("&File"), QStringLiteral("mnuFile"));
+    mnucreateProj = menuItem(file, QStringLiteral("&Create New Project"), QStringLiteral("mnucreateProj"), {}, this,
+                             &frmsoftwaremain::mnucreateProj_Click);
+    mnuopenProj = menuItem(file, QStringLiteral("&Open Project"), QStringLiteral("mnuopenProj"), {}, this,
+                           &frmsoftwaremain::mnuopenProj_Click);
     file->addSeparator();
-    mnuupdateProj = item(file, QStringLiteral("&Update Project Details"), QStringLiteral("mnuupdateProj"),
-                         &frmsoftwaremain::mnuupdateProj_Click);
+    mnuupdateProj = menuItem(file, QStringLiteral("&Update Project Details"), QStringLiteral("mnuupdateProj"), {},
+                             this, &frmsoftwaremain::mnuupdateProj_Click);
     mnuupdateProj->setEnabled(false);
-    mnucloseProj = item(file, QStringLiteral("Close Project"), QStringLiteral("mnucloseProj"),
-                        &frmsoftwaremain::mnucloseProj_Click);
+    mnucloseProj = menuItem(file, QStringLiteral("Close Project"), QStringLiteral("mnucloseProj"), {}, this,
+                            &frmsoftwaremain::mnucloseProj_Click);
     file->addSeparator();
-    mnuExit = item(file, QStringLiteral("E&xit"), QStringLiteral("mnuExit"), &frmsoftwaremain::mnuExit_Click,
-                   QKeySequence(Qt::CTRL | Qt::Key_X));
+    mnuExit = menuItem(file, QStringLiteral("E&xit"), QStringLiteral("mnuExit"), Qt::CTRL | Qt::Key_X, this,
+                       &frmsoftwaremain::mnuExit_Click);
 
-    QMenu* design = bar->addMenu(QStringLiteral("&Design"));
-    design->setObjectName(QStringLiteral("mnuDesign"));
-    mnuDitch = item(design, QStringLiteral("&Brookmeld"), QStringLiteral("mnuDitch"), &frmsoftwaremain::mnuDitch_Click);
+    QMenu* design = kit::menu(bar, QStringLiteral("&Design"), QStringLiteral("mnuDesign"));
+    mnuDitch = menuItem(design, QStringLiteral("&Brookmeld"), QStringLiteral("mnuDitch"), {}, this,
+                        &frmsoftwaremain::mnuDitch_Click);
 
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    mnusubHelp = item(help, QStringLiteral("&Help"), QStringLiteral("mnusubHelp"), &frmsoftwaremain::mnusubHelp_Click,
-                      QKeySequence(Qt::Key_F1));
+    QMenu* help = kit::menu(bar, QStringLiteral("&Help"), QStringLiteral("mnuHelp"));
+    mnusubHelp = menuItem(help, QStringLiteral("&Help"), QStringLiteral("mnusubHelp"), Qt::Key_F1, this,
+                          &frmsoftwaremain::mnusubHelp_Click);
     help->addSeparator();
-    mnuabout = item(help, QStringLiteral("About TavrinQuelm"), QStringLiteral("mnuabout"),
-                    &frmsoftwaremain::mnuabout_Click);
+    mnuabout = menuItem(help, QStringLiteral("About TavrinQuelm"), QStringLiteral("mnuabout"), {}, this,
+                        &frmsoftwaremain::mnuabout_Click);
 }
 
 void frmsoftwaremain::setDatabaseMenus(bool open)

@@ -53,18 +53,20 @@ void frmflex::connectDetails()
     fields::on(from_stationR).lostFocus = [this] { checkStationRemainder(from_stationR); };
     fields::on(to_stationR).lostFocus = [this] { checkStationRemainder(to_stationR); };
 
-    bound_.add(project_id, QStringLiteral("PROJECT_ID"));
-    bound_.add(Ditch_Number, QStringLiteral("DITCH_NUMBER"));
-    bound_.add(Roadway, QStringLiteral("ROADWAY"));
-    bound_.add(from_stationL, QStringLiteral("FROM_STATIONL"));
-    bound_.add(from_stationR, QStringLiteral("FROM_STATIONR"));
-    bound_.add(to_stationL, QStringLiteral("TO_STATIONL"));
-    bound_.add(to_stationR, QStringLiteral("TO_STATIONR"));
-    bound_.add(from_station, QStringLiteral("FROM_STATION"));
-    bound_.add(to_station, QStringLiteral("TO_STATION"));
-    bound_.add(from_offset, QStringLiteral("FROM_OFFSET"));
-    bound_.add(to_offset, QStringLiteral("TO_OFFSET"));
-    bound_.add(comments, QStringLiteral("COMMENTS"));
+    bound_.add({
+        {project_id, "PROJECT_ID"},
+        {Ditch_Number, "DITCH_NUMBER"},
+        {Roadway, "ROADWAY"},
+        {from_stationL, "FROM_STATIONL"},
+        {from_stationR, "FROM_STATIONR"},
+        {to_stationL, "TO_STATIONL"},
+        {to_stationR, "TO_STATIONR"},
+        {from_station, "FROM_STATION"},
+        {to_station, "TO_STATION"},
+        {from_offset, "FROM_OFFSET"},
+        {to_offset, "TO_OFFSET"},
+        {comments, "COMMENTS"},
+    });
 }
 
 // --- the ditch number and the stations -------------------------------------------

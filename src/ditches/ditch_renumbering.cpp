@@ -9,6 +9,7 @@
 #include "platform/flex_grid.h"
 #include "platform/text_box.h"
 #include "platform/user_dialogs.h"
+#include "platform/window_kit.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -92,21 +93,16 @@ frmditchmodify::frmditchmodify(QWidget* parent) : ModalWindow(parent, QStringLit
 {
     setWindowTitle(QStringLiteral("Modify Ditch Number"));
     menuBar()->hide();
-    thisditchnumber = new TextBox(this, QStringLiteral("thisditchnumber"));
+    thisditchnumber = kit::box(this, QStringLiteral("thisditchnumber"));
     thisditchnumber->setEnabled(false);
     // Free text: a number too long for the register is refused at Accept.
-    newditchnumber = new TextBox(this, QStringLiteral("newditchnumber"));
-    cmdmodaccept = new QPushButton(QStringLiteral("Accept"), this);
-    cmdmodaccept->setObjectName(QStringLiteral("cmdmodaccept"));
-    cmdmodcancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdmodcancel->setObjectName(QStringLiteral("cmdmodcancel"));
+    newditchnumber = kit::box(this, QStringLiteral("newditchnumber"));
+    cmdmodaccept = kit::button(this, QStringLiteral("Accept"), QStringLiteral("cmdmodaccept"));
+    cmdmodcancel = kit::button(this, QStringLiteral("Cancel"), QStringLiteral("cmdmodcancel"));
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("CURRENT DITCH NUMBER"), this), 0, 0);
-    grid->addWidget(thisditchnumber, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("NEW DITCH NUMBER"), this), 1, 0);
-    grid->addWidget(newditchnumber, 1, 1);
-    grid->addWidget(cmdmodaccept, 2, 0);
-    grid->addWidget(cmdmodcancel, 2, 1);
+    kit::addRow(grid, 0, {kit::label(this, QStringLiteral("CURRENT DITCH NUMBER")), thisditchnumber});
+    kit::addRow(grid, 1, {kit::label(this, QStringLiteral("NEW DITCH NUMBER")), newditchnumber});
+    kit::addRow(grid, 2, {cmdmodaccept, cmdmodcancel});
     setTabOrder(newditchnumber, cmdmodaccept);
     setTabOrder(cmdmodaccept, cmdmodcancel);
     connect(cmdmodaccept, &QPushButton::clicked, this, &frmditchmodify::cmdmodaccept_Click);

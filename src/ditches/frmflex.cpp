@@ -9,6 +9,7 @@
 #include "platform/text_box.h"
 #include "platform/tool_bar.h"
 #include "platform/user_dialogs.h"
+#include "platform/window_kit.h"
 #include "sections/frmsectionmain.h"
 
 #include <QAction>
@@ -24,11 +25,6 @@
 namespace {
 
 frmflex* g_loaded = nullptr;
-
-QLabel* caption(QWidget* parent, const QString& text)
-{
-    return new QLabel(text, parent);
-}
 
 } // namespace
 
@@ -63,18 +59,9 @@ void frmflex::buildWindow()
 {
     resize(900, 600);
 
-    Toolbar1 = new IndexedToolBar(this, QStringLiteral("Toolbar1"));
-    Toolbar1->addButton(1, QStringLiteral("Add"), toolIcon(QStringLiteral("add")));
-    Toolbar1->addSeparatorAt(2);
-    Toolbar1->addButton(3, QStringLiteral("Edit"), toolIcon(QStringLiteral("edit")));
-    Toolbar1->addSeparatorAt(4);
-    Toolbar1->addButton(5, QStringLiteral("Save"), toolIcon(QStringLiteral("save")));
-    Toolbar1->addSeparatorAt(6);
-    Toolbar1->addSeparatorAt(7);
-    Toolbar1->addButton(8, QStringLiteral("Exit"), toolIcon(QStringLiteral("exit")));
-    Toolbar1->addSeparatorAt(9);
-    Toolbar1->addSeparatorAt(10);
-    Toolbar1->addButton(11, QStringLiteral("Help"), toolIcon(QStringLiteral("help")));
+    Toolbar1 = kit::toolBar(this, QStringLiteral("Toolbar1"),
+                            {{1, "Add", "add"}, {3, "Edit", "edit"}, {5, "Save", "save"}, {8, "Exit", "exit"},
+                             {11, "Help", "help"}});
     connect(Toolbar1, &IndexedToolBar::buttonClicked, this, &frmflex::Toolbar1_ButtonClick);
 
     Adodc1 = new DataControl(this, QStringLiteral("Adodc1"));
@@ -95,54 +82,42 @@ void frmflex::buildWindow()
     connect(flexgrid1, &FlexGrid::rowDoubleClicked, this, &frmflex::flexgrid1_DblClick);
 
     // Ditch details
-    Ditch_Details_Frame = new QGroupBox(QStringLiteral("Ditch Details"), this);
-    Ditch_Details_Frame->setObjectName(QStringLiteral("Ditch_Details_Frame"));
-    auto box = [this](const QString& name, int maxLength) {
-        auto* b = new TextBox(Ditch_Details_Frame, name);
-        b->setMaxLength(maxLength);
-        return b;
-    };
-    Ditch_Number = box(QStringLiteral("Ditch_Number"), 10);
-    Roadway = box(QStringLiteral("Roadway"), 50);
-    from_stationL = box(QStringLiteral("from_stationL"), 5);
-    from_stationR = box(QStringLiteral("from_stationR"), 6);
-    to_stationL = box(QStringLiteral("to_stationL"), 5);
-    to_stationR = box(QStringLiteral("to_stationR"), 6);
-    from_offset = box(QStringLiteral("from_offset"), 15);
-    to_offset = box(QStringLiteral("to_offset"), 15);
-    comments = box(QStringLiteral("comments"), 40);
-    from_station = box(QStringLiteral("from_station"), 20);
-    to_station = box(QStringLiteral("to_station"), 20);
-    project_id = box(QStringLiteral("project_id"), 32767);
+    Ditch_Details_Frame = kit::frame(this, QStringLiteral("Ditch Details"), QStringLiteral("Ditch_Details_Frame"));
+    QWidget* details = Ditch_Details_Frame;
+    Ditch_Number = kit::box(details, QStringLiteral("Ditch_Number"), 10);
+    Roadway = kit::box(details, QStringLiteral("Roadway"), 50);
+    from_stationL = kit::box(details, QStringLiteral("from_stationL"), 5);
+    from_stationR = kit::box(details, QStringLiteral("from_stationR"), 6);
+    to_stationL = kit::box(details, QStringLiteral("to_stationL"), 5);
+    to_stationR = kit::box(details, QStringLiteral("to_stationR"), 6);
+    from_offset = kit::box(details, QStringLiteral("from_offset"), 15);
+    to_offset = kit::box(details, QStringLiteral("to_offset"), 15);
+    comments = kit::box(details, QStringLiteral("comments"), 40);
+    from_station = kit::box(details, QStringLiteral("from_station"), 20);
+    to_station = kit::box(details, QStringLiteral("to_station"), 20);
+    project_id = kit::box(details, QStringLiteral("project_id"));
     for (TextBox* hidden : {from_station, to_station, project_id})
         hidden->hide();
     for (int i = 0; i < 2; ++i) {
-        lblplus[i] = new QLabel(QStringLiteral("+"), Ditch_Details_Frame);
-        lblplus[i]->setObjectName(QStringLiteral("lblplus(%1)").arg(i));
-        ftm[i] = new QLabel(QStringLiteral("ft"), Ditch_Details_Frame);
-        ftm[i]->setObjectName(QStringLiteral("ftm(%1)").arg(i));
+        lblplus[i] = kit::label(details, QStringLiteral("+"), kit::indexed(QStringLiteral("lblplus"), i));
+        // The register keeps "ft" in every unit system.
+        ftm[i] = kit::unitLabel(details, kit::indexed(QStringLiteral("ftm"), i), kit::units::kLength);
     }
-    auto* details = new QGridLayout(Ditch_Details_Frame);
-    details->addWidget(caption(Ditch_Details_Frame, QStringLiteral("DITCH NO")), 0, 0);
-    details->addWidget(Ditch_Number, 0, 1, 1, 2);
-    details->addWidget(caption(Ditch_Details_Frame, QStringLiteral("NAME OF ROAD")), 1, 0);
-    details->addWidget(Roadway, 1, 1, 1, 4);
-    details->addWidget(caption(Ditch_Details_Frame, QStringLiteral("FROM STATION")), 2, 0);
-    details->addWidget(from_stationL, 2, 1);
-    details->addWidget(lblplus[0], 2, 2);
-    details->addWidget(from_stationR, 2, 3);
-    details->addWidget(ftm[0], 2, 4);
-    details->addWidget(caption(Ditch_Details_Frame, QStringLiteral("TO STATION")), 3, 0);
-    details->addWidget(to_stationL, 3, 1);
-    details->addWidget(lblplus[1], 3, 2);
-    details->addWidget(to_stationR, 3, 3);
-    details->addWidget(ftm[1], 3, 4);
-    details->addWidget(caption(Ditch_Details_Frame, QStringLiteral("FROM OFFSET")), 4, 0);
-    details->addWidget(from_offset, 4, 1, 1, 3);
-    details->addWidget(caption(Ditch_Details_Frame, QStringLiteral("TO OFFSET")), 5, 0);
-    details->addWidget(to_offset, 5, 1, 1, 3);
-    details->addWidget(caption(Ditch_Details_Frame, QStringLiteral("COMMENTS")), 6, 0);
-    details->addWidget(comments, 6, 1, 1, 4);
+    auto* detailsGrid = new QGridLayout(details);
+    detailsGrid->addWidget(kit::label(details, QStringLiteral("DITCH NO")), 0, 0);
+    detailsGrid->addWidget(Ditch_Number, 0, 1, 1, 2);
+    detailsGrid->addWidget(kit::label(details, QStringLiteral("NAME OF ROAD")), 1, 0);
+    detailsGrid->addWidget(Roadway, 1, 1, 1, 4);
+    kit::addRow(detailsGrid, 2,
+                {kit::label(details, QStringLiteral("FROM STATION")), from_stationL, lblplus[0], from_stationR, ftm[0]});
+    kit::addRow(detailsGrid, 3,
+                {kit::label(details, QStringLiteral("TO STATION")), to_stationL, lblplus[1], to_stationR, ftm[1]});
+    detailsGrid->addWidget(kit::label(details, QStringLiteral("FROM OFFSET")), 4, 0);
+    detailsGrid->addWidget(from_offset, 4, 1, 1, 3);
+    detailsGrid->addWidget(kit::label(details, QStringLiteral("TO OFFSET")), 5, 0);
+    detailsGrid->addWidget(to_offset, 5, 1, 1, 3);
+    detailsGrid->addWidget(kit::label(details, QStringLiteral("COMMENTS")), 6, 0);
+    detailsGrid->addWidget(comments, 6, 1, 1, 4);
     setTabOrder(Ditch_Number, Roadway);
     setTabOrder(Roadway, from_stationL);
     setTabOrder(from_stationL, from_stationR);
@@ -153,46 +128,32 @@ void frmflex::buildWindow()
     setTabOrder(to_offset, comments);
 
     // Mode and current ditch
-    Scroll_Records_Frame = new QGroupBox(this);
-    Scroll_Records_Frame->setObjectName(QStringLiteral("Scroll_Records_Frame"));
-    lblStatus = new QLabel(Scroll_Records_Frame);
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    screenmode = new QLabel(QStringLiteral("VIEW"), Scroll_Records_Frame);
-    screenmode->setObjectName(QStringLiteral("screenmode"));
-    QFont bold = screenmode->font();
-    bold.setBold(true);
-    screenmode->setFont(bold);
-    lblStatus->setFont(bold);
+    Scroll_Records_Frame = kit::frame(this, QString(), QStringLiteral("Scroll_Records_Frame"));
+    lblStatus = kit::label(Scroll_Records_Frame, QString(), QStringLiteral("lblStatus"));
+    screenmode = kit::label(Scroll_Records_Frame, QStringLiteral("VIEW"), QStringLiteral("screenmode"));
+    kit::makeBold(screenmode);
+    kit::makeBold(lblStatus);
     auto* mode = new QGridLayout(Scroll_Records_Frame);
-    mode->addWidget(caption(Scroll_Records_Frame, QStringLiteral("Current Ditch Number:")), 0, 0);
-    mode->addWidget(lblStatus, 0, 1);
-    mode->addWidget(caption(Scroll_Records_Frame, QStringLiteral("SCREEN MODE")), 1, 0);
-    mode->addWidget(screenmode, 1, 1);
+    kit::addRow(mode, 0, {kit::label(Scroll_Records_Frame, QStringLiteral("Current Ditch Number:")), lblStatus});
+    kit::addRow(mode, 1, {kit::label(Scroll_Records_Frame, QStringLiteral("SCREEN MODE")), screenmode});
 
-    FlexFrame1 = new QGroupBox(this);
-    FlexFrame1->setObjectName(QStringLiteral("FlexFrame1"));
-    cmdsections = new QPushButton(QStringLiteral("Design Sections"), FlexFrame1);
-    cmdsections->setObjectName(QStringLiteral("cmdsections"));
-    cmdflexrefresh = new QPushButton(QStringLiteral("Refresh"), FlexFrame1);
-    cmdflexrefresh->setObjectName(QStringLiteral("cmdflexrefresh"));
+    FlexFrame1 = kit::frame(this, QString(), QStringLiteral("FlexFrame1"));
+    cmdsections = kit::button(FlexFrame1, QStringLiteral("Design Sections"), QStringLiteral("cmdsections"));
+    cmdflexrefresh = kit::button(FlexFrame1, QStringLiteral("Refresh"), QStringLiteral("cmdflexrefresh"));
     auto* buttons = new QHBoxLayout(FlexFrame1);
     buttons->addWidget(cmdsections);
     buttons->addWidget(cmdflexrefresh);
     connect(cmdsections, &QPushButton::clicked, this, &frmflex::cmdsections_Click);
     connect(cmdflexrefresh, &QPushButton::clicked, this, &frmflex::cmdflexrefresh_Click);
 
-    DBRecords = new QLabel(this);
-    DBRecords->setObjectName(QStringLiteral("DBRecords"));
-    DBSections = new QLabel(this);
-    DBSections->setObjectName(QStringLiteral("DBSections"));
+    DBRecords = kit::label(this, QString(), QStringLiteral("DBRecords"));
+    DBSections = kit::label(this, QString(), QStringLiteral("DBSections"));
     auto* counts = new QGridLayout;
-    auto* projectCaption = caption(this, QStringLiteral("PROJECT DETAILS:"));
-    projectCaption->setFont(bold);
+    auto* projectCaption = kit::label(this, QStringLiteral("PROJECT DETAILS:"));
+    kit::makeBold(projectCaption);
     counts->addWidget(projectCaption, 0, 0, 1, 2);
-    counts->addWidget(caption(this, QStringLiteral("Number of Ditches -")), 1, 0);
-    counts->addWidget(DBRecords, 1, 1);
-    counts->addWidget(caption(this, QStringLiteral("Number of Sections -")), 2, 0);
-    counts->addWidget(DBSections, 2, 1);
+    kit::addRow(counts, 1, {kit::label(this, QStringLiteral("Number of Ditches -")), DBRecords});
+    kit::addRow(counts, 2, {kit::label(this, QStringLiteral("Number of Sections -")), DBSections});
 
     StatusBar = new PanelStatusBar(this, QStringLiteral("StatusBar"), 2);
 
@@ -215,45 +176,35 @@ void frmflex::buildWindow()
 
 void frmflex::buildMenus()
 {
-    auto item = [this](QMenu* menu, const QString& text, const QString& name, const QKeySequence& key,
-                       void (frmflex::*handler)()) {
-        QAction* a = menu->addAction(text);
-        a->setObjectName(name);
-        a->setShortcut(key);
-        if (handler)
-            connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuflexfile"));
-    mnuflexadd = item(file, QStringLiteral("&Add Ditch"), QStringLiteral("mnuflexadd"), Qt::CTRL | Qt::Key_A,
-                      &frmflex::mnuflexadd_Click);
-    mnuflexvedit = item(file, QStringLiteral("&Edit Ditch"), QStringLiteral("mnuflexvedit"), Qt::CTRL | Qt::Key_E,
-                        &frmflex::mnuflexvedit_Click);
-    mnuflexsave = item(file, QStringLiteral("&Save Ditch"), QStringLiteral("mnuflexsave"), Qt::CTRL | Qt::Key_S,
-                       &frmflex::mnuflexsave_Click);
-    mnuflexrefresh = item(file, QStringLiteral("&Refresh"), QStringLiteral("mnuflexrefresh"), Qt::CTRL | Qt::Key_R,
-                          &frmflex::cmdflexrefresh_Click);
+    using kit::menuItem;
+    QMenu* file = kit::menu(menuBar(), QStringLiteral("&File"), QStringLiteral("mnuflexfile"));
+    mnuflexadd = menuItem(file, QStringLiteral("&Add Ditch"), QStringLiteral("mnuflexadd"), Qt::CTRL | Qt::Key_A, this,
+                          &frmflex::mnuflexadd_Click);
+    mnuflexvedit = menuItem(file, QStringLiteral("&Edit Ditch"), QStringLiteral("mnuflexvedit"), Qt::CTRL | Qt::Key_E,
+                            this, &frmflex::mnuflexvedit_Click);
+    mnuflexsave = menuItem(file, QStringLiteral("&Save Ditch"), QStringLiteral("mnuflexsave"), Qt::CTRL | Qt::Key_S,
+                           this, &frmflex::mnuflexsave_Click);
+    mnuflexrefresh = menuItem(file, QStringLiteral("&Refresh"), QStringLiteral("mnuflexrefresh"),
+                              Qt::CTRL | Qt::Key_R, this, &frmflex::cmdflexrefresh_Click);
     file->addSeparator();
-    mnumodify = item(file, QStringLiteral("&Modify Ditch Number"), QStringLiteral("mnumodify"), Qt::CTRL | Qt::Key_M,
-                     &frmflex::mnumodify_Click);
+    mnumodify = menuItem(file, QStringLiteral("&Modify Ditch Number"), QStringLiteral("mnumodify"),
+                         Qt::CTRL | Qt::Key_M, this, &frmflex::mnumodify_Click);
     file->addSeparator();
-    mnuflexdelete = item(file, QStringLiteral("&Delete Ditch"), QStringLiteral("mnuflexdelete"),
-                         Qt::CTRL | Qt::Key_D, &frmflex::mnuflexdelete_Click);
+    mnuflexdelete = menuItem(file, QStringLiteral("&Delete Ditch"), QStringLiteral("mnuflexdelete"),
+                             Qt::CTRL | Qt::Key_D, this, &frmflex::mnuflexdelete_Click);
     file->addSeparator();
-    mnusections = item(file, QStringLiteral("Design &Sections"), QStringLiteral("mnusections"), {},
-                       &frmflex::cmdsections_Click);
+    mnusections = menuItem(file, QStringLiteral("Design &Sections"), QStringLiteral("mnusections"), {}, this,
+                           &frmflex::cmdsections_Click);
     file->addSeparator();
-    mnuflexexit = item(file, QStringLiteral("E&xit"), QStringLiteral("mnuflexexit"), Qt::CTRL | Qt::Key_X,
-                       &frmflex::mnuflexexit_Click);
+    mnuflexexit = menuItem(file, QStringLiteral("E&xit"), QStringLiteral("mnuflexexit"), Qt::CTRL | Qt::Key_X, this,
+                           &frmflex::mnuflexexit_Click);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuhelp"));
-    mnuflexhelp = item(help, QStringLiteral("&Help "), QStringLiteral("mnuflexhelp"), Qt::Key_F1, nullptr);
-    connect(mnuflexhelp, &QAction::triggered, this, [] { ShowHelpFile(); });
+    QMenu* help = kit::menu(menuBar(), QStringLiteral("&Help"), QStringLiteral("mnuhelp"));
+    mnuflexhelp = menuItem(help, QStringLiteral("&Help "), QStringLiteral("mnuflexhelp"), Qt::Key_F1, this,
+                           [] { ShowHelpFile(); });
     help->addSeparator();
-    mnuflexabout = item(help, QStringLiteral("About Tavrin Quelm"), QStringLiteral("mnuflexabout"), {}, nullptr);
-    connect(mnuflexabout, &QAction::triggered, this, [this] { modal::show(new frmAbout(this)); });
+    mnuflexabout = menuItem(help, QStringLiteral("About Tavrin Quelm"), QStringLiteral("mnuflexabout"), {}, this,
+                            [this] { modal::show(new frmAbout(this)); });
 }
 
 // --- loading -----------------------------------------------------------------

@@ -15,6 +15,12 @@ void BoundFields::add(QWidget* box, const QString& field, const QString& display
     };
 }
 
+void BoundFields::add(std::initializer_list<BoundField> table)
+{
+    for (const BoundField& f : table)
+        add(f.box, f.field, f.displayFormat);
+}
+
 void BoundFields::bind(const db::RecordSetPtr& rs)
 {
     rs_ = rs;

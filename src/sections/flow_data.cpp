@@ -8,6 +8,7 @@
 #include "platform/option_button.h"
 #include "platform/text_box.h"
 #include "platform/user_dialogs.h"
+#include "platform/window_kit.h"
 #include "sections/frmsectionmain.h"
 
 #include <QCheckBox>
@@ -83,10 +84,7 @@ void frmsectionmain::ShowFlowDataTab()
                 frmTc->setEnabled(false);
         }
     });
-    resumeNext([&] {
-        if (IsMetricProject())
-            inphmmph->setText(QStringLiteral("mm/hr"));
-    });
+    resumeNext([&] { kit::showUnitCaptions({inphmmph}, kit::units::kIntensity, IsMetricProject()); });
 }
 
 void frmsectionmain::option_input_discharge_Click()
@@ -163,8 +161,7 @@ void frmsectionmain::InitDischargePanel()
             (*row)[1]->setText(QStringLiteral("0.0"));
         OptionAreaMethod->select();
         areaval->setText(QStringLiteral("AREAMETHOD"));
-        if (IsMetricProject())
-            inphmmph->setText(QStringLiteral("mm/hr"));
+        kit::showUnitCaptions({inphmmph}, kit::units::kIntensity, IsMetricProject());
         if (isFirstSection()) {
             // Selected before the code is set, so that the intensity handler
             // sees the section's earlier code.

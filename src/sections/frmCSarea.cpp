@@ -9,6 +9,7 @@
 #include "platform/field_events.h"
 #include "core/numbers.h"
 #include "platform/text_box.h"
+#include "platform/window_kit.h"
 #include "core/comma_lists.h"
 #include "core/drainage_area.h"
 #include "sections/frmsectionmain.h"
@@ -60,25 +61,17 @@ void frmCSarea::buildWindow()
 {
     setWindowTitle(QStringLiteral("DRAINAGE AREA"));
     menuBar()->hide();
-    auto label = [this](const QString& text, const QString& name = {}) {
-        auto* l = new QLabel(text, this);
-        if (!name.isEmpty())
-            l->setObjectName(name);
-        return l;
-    };
+    auto label = [this](const QString& text, const QString& name = {}) { return kit::label(this, text, name); };
     auto inputBox = [this](const QString& name) {
-        auto* box = new TextBox(this, name);
+        TextBox* box = kit::box(this, name);
         box->setFixedWidth(kBoxWidth);
         fields::on(box).gotFocus = [box] { SelectAllText(box); };
         box->keyPress = [box](int& k) { DecimalKeyPress(box, k); };
         return box;
     };
     auto displayBox = [this](const QString& name) {
-        auto* box = new TextBox(this, name);
+        TextBox* box = kit::readOnlyBox(this, name);
         box->setFixedWidth(kBoxWidth);
-        box->setReadOnly(true);
-        box->setFocusPolicy(Qt::NoFocus);
-        box->setButtonFace(true);
         return box;
     };
     auto areaBox = [&](const QString& name) {
@@ -86,7 +79,7 @@ void frmCSarea::buildWindow()
         fields::on(box).lostFocus = [this, box] { Area_LostFocus(box); };
         return box;
     };
-    auto indexed = [](const char* base, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(i); };
+    auto indexed = [](const char* base, int i) { return kit::indexed(QString::fromLatin1(base), i); };
 
     auto* grid = new QGridLayout;
     grid->setColumnStretch(1, 1); // the row labels take the spare width
@@ -143,7 +136,7 @@ void frmCSarea::buildWindow()
 
     TAREA = displayBox(QStringLiteral("TAREA"));
     TCA = displayBox(QStringLiteral("TCA"));
-    TAunit = label(QStringLiteral("Ac."), QStringLiteral("TAunit"));
+    TAunit = kit::unitLabel(this, QStringLiteral("TAunit"), kit::units::kDialogArea);
     auto* totals = new QHBoxLayout;
     totals->addStretch();
     totals->addWidget(label(QStringLiteral("Total Area")));
@@ -153,14 +146,9 @@ void frmCSarea::buildWindow()
     totals->addWidget(label(QStringLiteral("Total C * A")));
     totals->addWidget(TCA);
 
-    auto button = [this](const QString& caption, const QString& name) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(name);
-        return b;
-    };
-    cmdcomputearea = button(QStringLiteral("COMPUTE"), QStringLiteral("cmdcomputearea"));
-    cmdsavearea = button(QStringLiteral("SAVE"), QStringLiteral("cmdsavearea"));
-    cmdcancelarea = button(QStringLiteral("CANCEL"), QStringLiteral("cmdcancelarea"));
+    cmdcomputearea = kit::button(this, QStringLiteral("COMPUTE"), QStringLiteral("cmdcomputearea"));
+    cmdsavearea = kit::button(this, QStringLiteral("SAVE"), QStringLiteral("cmdsavearea"));
+    cmdcancelarea = kit::button(this, QStringLiteral("CANCEL"), QStringLiteral("cmdcancelarea"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdcomputearea);
     buttons->addWidget(cmdsavearea);
@@ -177,8 +165,9 @@ void frmCSarea::buildWindow()
 
 void frmCSarea::load()
 {
-    if (IsMetricProject()) {
-        TAunit->setText(QStringLiteral("Ha"));
+    const bool metric = IsMetricProject();
+    kit::showUnitCaptions({TAunit}, kit::units::kDialogArea, metric);
+    if (metric) {
         lblHectares->show();
         AreaFormat = QStringLiteral("0.0000");
     } else {

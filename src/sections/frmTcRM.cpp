@@ -8,6 +8,7 @@
 #include "core/numbers.h"
 #include "platform/text_box.h"
 #include "platform/user_dialogs.h"
+#include "platform/window_kit.h"
 #include "core/comma_lists.h"
 #include "sections/frmsectionmain.h"
 #include "core/kirpich.h"
@@ -37,47 +38,29 @@ void frmTcRM::buildWindow()
 {
     setWindowTitle(QStringLiteral("Time of Concentration"));
     menuBar()->hide();
-    frmPTc = new QGroupBox(QStringLiteral("COMPUTING TIME OF CONCENTRATION"), this);
-    frmPTc->setObjectName(QStringLiteral("frmPTc"));
-    Frame5 = new QGroupBox(QStringLiteral("Small watersheds (Kirpich Method)"), frmPTc);
-    Frame5->setObjectName(QStringLiteral("Frame5"));
+    frmPTc = kit::frame(this, QStringLiteral("COMPUTING TIME OF CONCENTRATION"), QStringLiteral("frmPTc"));
+    Frame5 = kit::frame(frmPTc, QStringLiteral("Small watersheds (Kirpich Method)"), QStringLiteral("Frame5"));
 
-    auto makeBox = [this](const QString& name) {
-        auto* box = new TextBox(Frame5, name);
-        box->setText(QStringLiteral("0.0"));
-        return box;
-    };
-    txtoutlet_height = makeBox(QStringLiteral("txtoutlet_height"));
-    txttravel_length = makeBox(QStringLiteral("txttravel_length"));
-    txtTc = makeBox(QStringLiteral("txtTc"));
+    txtoutlet_height = kit::box(Frame5, QStringLiteral("txtoutlet_height"), 0, QStringLiteral("0.0"));
+    txttravel_length = kit::box(Frame5, QStringLiteral("txttravel_length"), 0, QStringLiteral("0.0"));
     // Only the dialog writes the Tc.
-    txtTc->setReadOnly(true);
-    txtTc->setFocusPolicy(Qt::NoFocus);
-    txtTc->setButtonFace(true);
-    for (int i : {10, 11}) {
-        lblft[static_cast<size_t>(i)] = new QLabel(QStringLiteral("ft"), Frame5);
-        lblft[static_cast<size_t>(i)]->setObjectName(QStringLiteral("lblft(%1)").arg(i));
-    }
+    txtTc = kit::readOnlyBox(Frame5, QStringLiteral("txtTc"), QStringLiteral("0.0"));
+    for (int i : {10, 11})
+        lblft[static_cast<size_t>(i)] =
+            kit::unitLabel(Frame5, kit::indexed(QStringLiteral("lblft"), i), kit::units::kLength);
 
     auto* grid = new QGridLayout(Frame5);
-    grid->addWidget(new QLabel(QStringLiteral("HEIGHT OF MOST REMOTE POINT ABOVE OUTLET"), Frame5), 0, 0);
-    grid->addWidget(txtoutlet_height, 0, 1);
-    grid->addWidget(lblft[10], 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("MAX. LENGTH OF TRAVEL"), Frame5), 1, 0);
-    grid->addWidget(txttravel_length, 1, 1);
-    grid->addWidget(lblft[11], 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("TIME OF CONCENTRATION"), Frame5), 2, 0);
-    grid->addWidget(txtTc, 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("min"), Frame5), 2, 2);
+    kit::addRow(grid, 0,
+                {kit::label(Frame5, QStringLiteral("HEIGHT OF MOST REMOTE POINT ABOVE OUTLET")), txtoutlet_height,
+                 lblft[10]});
+    kit::addRow(grid, 1, {kit::label(Frame5, QStringLiteral("MAX. LENGTH OF TRAVEL")), txttravel_length, lblft[11]});
+    kit::addRow(grid, 2,
+                {kit::label(Frame5, QStringLiteral("TIME OF CONCENTRATION")), txtTc,
+                 kit::label(Frame5, QStringLiteral("min"))});
 
-    auto makeButton = [this](const QString& caption, const QString& name) {
-        auto* b = new QPushButton(caption, frmPTc);
-        b->setObjectName(name);
-        return b;
-    };
-    cmdComputeTc = makeButton(QStringLiteral("Compute Tc"), QStringLiteral("cmdComputeTc"));
-    cmdsaveTc = makeButton(QStringLiteral("SAVE"), QStringLiteral("cmdsaveTc"));
-    cmdcancelTc = makeButton(QStringLiteral("CANCEL"), QStringLiteral("cmdcancelTc"));
+    cmdComputeTc = kit::button(frmPTc, QStringLiteral("Compute Tc"), QStringLiteral("cmdComputeTc"));
+    cmdsaveTc = kit::button(frmPTc, QStringLiteral("SAVE"), QStringLiteral("cmdsaveTc"));
+    cmdcancelTc = kit::button(frmPTc, QStringLiteral("CANCEL"), QStringLiteral("cmdcancelTc"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdComputeTc);
     buttons->addWidget(cmdsaveTc);
@@ -101,13 +84,9 @@ void frmTcRM::buildWindow()
 
 void frmTcRM::load()
 {
-    if (IsMetricProject()) {
-        app.NumberFormat = QStringLiteral("0.0000");
-        lblft[10]->setText(QStringLiteral("m"));
-        lblft[11]->setText(QStringLiteral("m"));
-    } else {
-        app.NumberFormat = QStringLiteral("0.000");
-    }
+    const bool metric = IsMetricProject();
+    app.NumberFormat = metric ? QStringLiteral("0.0000") : QStringLiteral("0.000");
+    kit::showUnitCaptions({lblft[10], lblft[11]}, kit::units::kLength, metric);
     if (!section_->TcStr1->text().isEmpty())
         decode_Tcstr();
 }

@@ -15,6 +15,7 @@
 #include "platform/text_box.h"
 #include "platform/tool_bar.h"
 #include "platform/user_dialogs.h"
+#include "platform/window_kit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -151,13 +152,12 @@ void frmsectionmain::GetDitchStations()
 
 void frmsectionmain::SetMetricCaptions()
 {
-    for (QLabel* label : ftm)
-        label->setText(QStringLiteral("m"));
-    for (QLabel* label : cfscms)
-        label->setText(QStringLiteral("cms"));
-    for (QLabel* label : acha)
-        label->setText(QStringLiteral("Ha"));
-    inphmmph->setText(QStringLiteral("mm/hr"));
+    // Only a project that is not English comes here.
+    const bool metric = IsMetricProject();
+    kit::showUnitCaptions(ftm, kit::units::kLength, metric);
+    kit::showUnitCaptions(cfscms, kit::units::kDischarge, metric);
+    kit::showUnitCaptions(acha, kit::units::kArea, metric);
+    kit::showUnitCaptions({inphmmph}, kit::units::kIntensity, metric);
     from_sectionR->setMaxLength(3);
     to_sectionR->setMaxLength(3);
 }

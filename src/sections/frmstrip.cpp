@@ -9,6 +9,7 @@
 #include "platform/field_events.h"
 #include "core/numbers.h"
 #include "platform/text_box.h"
+#include "platform/window_kit.h"
 #include "core/comma_lists.h"
 #include "core/drainage_area.h"
 #include "sections/frmsectionmain.h"
@@ -53,64 +54,44 @@ void frmstrip::buildWindow()
 {
     setWindowTitle(QStringLiteral("Width Of Strip Method"));
     menuBar()->hide();
-    auto makeBox = [this](const QString& name, const QString& text, bool input) {
-        auto* box = new TextBox(this, name);
-        box->setText(text);
-        if (!input) {
-            box->setReadOnly(true);
-            box->setFocusPolicy(Qt::NoFocus);
-            box->setButtonFace(true);
-        }
-        return box;
-    };
-    auto makeLabel = [this](const QString& text, const QString& name = {}) {
-        auto* label = new QLabel(text, this);
-        if (!name.isEmpty())
-            label->setObjectName(name);
-        return label;
-    };
+    auto label = [this](const QString& text) { return kit::label(this, text); };
 
     auto* grid = new QGridLayout;
-    grid->addWidget(makeLabel(QStringLiteral("Average Strip Width")), 0, 1);
-    ftm = makeLabel(QStringLiteral("ft"), QStringLiteral("ftm"));
+    grid->addWidget(label(QStringLiteral("Average Strip Width")), 0, 1);
+    ftm = kit::unitLabel(this, QStringLiteral("ftm"), kit::units::kLength);
     grid->addWidget(ftm, 0, 2);
-    grid->addWidget(makeLabel(QStringLiteral("Area of Strip A")), 0, 3);
-    TAunit = makeLabel(QStringLiteral("Ac."), QStringLiteral("TAunit"));
+    grid->addWidget(label(QStringLiteral("Area of Strip A")), 0, 3);
+    TAunit = kit::unitLabel(this, QStringLiteral("TAunit"), kit::units::kDialogArea);
     grid->addWidget(TAunit, 0, 4);
-    grid->addWidget(makeLabel(QStringLiteral("Weighted C")), 0, 5);
-    grid->addWidget(makeLabel(QStringLiteral("Total C * A")), 0, 6);
+    grid->addWidget(label(QStringLiteral("Weighted C")), 0, 5);
+    grid->addWidget(label(QStringLiteral("Total C * A")), 0, 6);
     for (int i = 0; i < kStrips; ++i) {
         const auto s = static_cast<size_t>(i);
-        const QString index = QStringLiteral("(%1)").arg(i);
-        grid->addWidget(makeLabel(QString::fromLatin1(kStripRows[s].label)), i + 1, 0);
-        stripW[s] = makeBox(QStringLiteral("stripW") + index, QString(), true);
+        grid->addWidget(label(QString::fromLatin1(kStripRows[s].label)), i + 1, 0);
+        stripW[s] = kit::box(this, kit::indexed(QStringLiteral("stripW"), i));
         stripW[s]->setToolTip(QStringLiteral("Max. 200' (60m)"));
-        StripArea[s] = makeBox(QStringLiteral("StripArea") + index, QStringLiteral("0.0"), false);
-        StripC[s] = makeBox(QStringLiteral("StripC") + index, QString::fromLatin1(kStripRows[s].initialC), true);
+        StripArea[s] = kit::readOnlyBox(this, kit::indexed(QStringLiteral("StripArea"), i), QStringLiteral("0.0"));
+        StripC[s] = kit::box(this, kit::indexed(QStringLiteral("StripC"), i), 0,
+                             QString::fromLatin1(kStripRows[s].initialC));
         StripC[s]->setToolTip(QStringLiteral("Range 0.3 -0.9"));
-        CA[s] = makeBox(QStringLiteral("CA") + index, QStringLiteral("0.0"), false);
+        CA[s] = kit::readOnlyBox(this, kit::indexed(QStringLiteral("CA"), i), QStringLiteral("0.0"));
         grid->addWidget(stripW[s], i + 1, 1, 1, 2);
         grid->addWidget(StripArea[s], i + 1, 3, 1, 2);
         grid->addWidget(StripC[s], i + 1, 5);
         grid->addWidget(CA[s], i + 1, 6);
     }
-    TAREA = makeBox(QStringLiteral("TAREA"), QStringLiteral("0.0"), false);
-    TCA = makeBox(QStringLiteral("TCA"), QStringLiteral("0.0"), false);
-    Label3 = makeLabel(QStringLiteral("Ac."), QStringLiteral("Label3"));
-    grid->addWidget(makeLabel(QStringLiteral("Total Area")), 4, 1, 1, 2);
+    TAREA = kit::readOnlyBox(this, QStringLiteral("TAREA"), QStringLiteral("0.0"));
+    TCA = kit::readOnlyBox(this, QStringLiteral("TCA"), QStringLiteral("0.0"));
+    Label3 = kit::unitLabel(this, QStringLiteral("Label3"), kit::units::kDialogArea);
+    grid->addWidget(label(QStringLiteral("Total Area")), 4, 1, 1, 2);
     grid->addWidget(TAREA, 4, 3);
     grid->addWidget(Label3, 4, 4);
-    grid->addWidget(makeLabel(QStringLiteral("Total C * A")), 4, 5);
+    grid->addWidget(label(QStringLiteral("Total C * A")), 4, 5);
     grid->addWidget(TCA, 4, 6);
 
-    auto makeButton = [this](const QString& caption, const QString& name) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(name);
-        return b;
-    };
-    cmdcomputearea = makeButton(QStringLiteral("COMPUTE"), QStringLiteral("cmdcomputearea"));
-    cmdsavearea = makeButton(QStringLiteral("SAVE"), QStringLiteral("cmdsavearea"));
-    cmdcancelarea = makeButton(QStringLiteral("CANCEL"), QStringLiteral("cmdcancelarea"));
+    cmdcomputearea = kit::button(this, QStringLiteral("COMPUTE"), QStringLiteral("cmdcomputearea"));
+    cmdsavearea = kit::button(this, QStringLiteral("SAVE"), QStringLiteral("cmdsavearea"));
+    cmdcancelarea = kit::button(this, QStringLiteral("CANCEL"), QStringLiteral("cmdcancelarea"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdcomputearea);
     buttons->addWidget(cmdsavearea);
@@ -118,7 +99,7 @@ void frmstrip::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addWidget(makeLabel(QStringLiteral("NOTE: The Total Strip Width is less than 200' (60m)")));
+    layout->addWidget(label(QStringLiteral("NOTE: The Total Strip Width is less than 200' (60m)")));
     layout->addLayout(buttons);
 
     // Tab order: each strip's width, then its C.
@@ -147,11 +128,8 @@ void frmstrip::buildWindow()
 void frmstrip::load()
 {
     resumeNext([&] {
-        if (IsMetricProject()) {
-            ftm->setText(QStringLiteral("m"));
-            TAunit->setText(QStringLiteral("Ha"));
-            Label3->setText(QStringLiteral("Ha"));
-        }
+        kit::showUnitCaptions({ftm}, kit::units::kLength, IsMetricProject());
+        kit::showUnitCaptions({TAunit, Label3}, kit::units::kDialogArea, IsMetricProject());
     });
     resumeNext([&] {
         if (!section_->areabufstr1->text().isEmpty())

@@ -6,6 +6,7 @@
 #include "platform/flex_grid.h"
 #include "platform/text_box.h"
 #include "platform/user_dialogs.h"
+#include "platform/window_kit.h"
 #include "sections/frmsectionmain.h"
 #include "sections/frmsectionmodify.h"
 
@@ -86,24 +87,17 @@ frmsectionmodify::frmsectionmodify(QWidget* parent) : ModalWindow(parent, QStrin
 {
     setWindowTitle(QStringLiteral("Modify Section Number"));
     menuBar()->hide();
-    Label1 = new QLabel(QStringLiteral("CURRENT SECTION NUMBER"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    thissectionnumber = new TextBox(this, QStringLiteral("thissectionnumber"));
+    Label1 = kit::label(this, QStringLiteral("CURRENT SECTION NUMBER"), QStringLiteral("Label1"));
+    thissectionnumber = kit::box(this, QStringLiteral("thissectionnumber"));
     thissectionnumber->setEnabled(false);
-    Label2 = new QLabel(QStringLiteral("NEW SECTION NUMBER"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    newsectionnumber = new TextBox(this, QStringLiteral("newsectionnumber"));
-    cmdmodaccept = new QPushButton(QStringLiteral("Accept"), this);
-    cmdmodaccept->setObjectName(QStringLiteral("cmdmodaccept"));
-    cmdmodcancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdmodcancel->setObjectName(QStringLiteral("cmdmodcancel"));
+    Label2 = kit::label(this, QStringLiteral("NEW SECTION NUMBER"), QStringLiteral("Label2"));
+    newsectionnumber = kit::box(this, QStringLiteral("newsectionnumber"));
+    cmdmodaccept = kit::button(this, QStringLiteral("Accept"), QStringLiteral("cmdmodaccept"));
+    cmdmodcancel = kit::button(this, QStringLiteral("Cancel"), QStringLiteral("cmdmodcancel"));
     auto* grid = new QGridLayout(this);
-    grid->addWidget(Label1, 0, 0);
-    grid->addWidget(thissectionnumber, 0, 1);
-    grid->addWidget(Label2, 1, 0);
-    grid->addWidget(newsectionnumber, 1, 1);
-    grid->addWidget(cmdmodaccept, 2, 0);
-    grid->addWidget(cmdmodcancel, 2, 1);
+    kit::addRow(grid, 0, {Label1, thissectionnumber});
+    kit::addRow(grid, 1, {Label2, newsectionnumber});
+    kit::addRow(grid, 2, {cmdmodaccept, cmdmodcancel});
     // Cancel is first in the tab order and has the focus when the dialog opens.
     setTabOrder(cmdmodcancel, newsectionnumber);
     setTabOrder(newsectionnumber, cmdmodaccept);
