@@ -8,6 +8,7 @@
 #include "platform/status_bar.h"
 #include "platform/text_box.h"
 #include "platform/user_dialogs.h"
+#include "store/project_store.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -181,7 +182,7 @@ db::RecordSetPtr frmProject::get_project_records()
     auto rs = std::make_shared<db::RecordSet>();
     trapError(
         [&] {
-            rs->openTable(app.ProjectConn, QStringLiteral("PROJECT"), {}, {}, QStringLiteral("PROJECT_ID"));
+            store::ProjectStore(app.ProjectConn).openProjectRecords(*rs);
             if (rs->recordCount() > 0) {
                 rs->moveFirst();
                 app.ProjectID = rs->field(QStringLiteral("PROJECT_ID"));
