@@ -108,14 +108,17 @@ frmsectionmain* openSections(int sections, int row)
 }
 
 // The reload of the re-show loop: the window comes back and is drawn.
-void reloadSections(int sections)
+// Returns whether it lists the ditch's `rows` sections.
+bool reloadSections(int sections, int rows)
 {
     Fixture& f = fixture();
     app.SelectedDitch = ditchOf(sections);
     auto* window = new frmsectionmain(f.ditch->reg, f.ditch->reg->ditchStations());
     window->show();
     QApplication::processEvents();
+    const bool listed = window->flexgrid2->rows() == rows + 1;
     delete window;
+    return listed;
 }
 
 bool saidOnly(const QStringList& texts)
@@ -134,10 +137,10 @@ void BM_Save(benchmark::State& state, int sections)
         f.env->dialogs().clear();
         state.ResumeTiming();
         window->mnuSave_Click();
-        reloadSections(sections);
+        const bool listed = reloadSections(sections, sections);
         state.PauseTiming();
         delete window;
-        const bool saved = saidOnly({QStringLiteral("Record Saved")});
+        const bool saved = listed && saidOnly({QStringLiteral("Record Saved")});
         state.ResumeTiming();
         if (!saved) {
             state.SkipWithError(qPrintable(f.env->dialogs().texts().join(" / ")));
@@ -181,10 +184,10 @@ void BM_Delete(benchmark::State& state, int sections)
         f.env->dialogs().answer(ui::Answer::Yes);
         state.ResumeTiming();
         window->mnuDelete_Click();
-        reloadSections(sections);
+        const bool listed = reloadSections(sections, sections - 1);
         state.PauseTiming();
         delete window;
-        const bool deleted = f.env->dialogs().messages.size() == 2;
+        const bool deleted = listed && f.env->dialogs().messages.size() == 2;
         insertFields(QStringLiteral("DITCH_SECTION"), ditchOf(sections), last);
         state.ResumeTiming();
         if (!deleted) {
@@ -231,57 +234,6 @@ void BM_RegisterLoad(benchmark::State& state, int sections)
         }
     }
 }
-
-void BM_X_Construct(benchmark::State& state, int sections)
-{
-    for (auto _ : state) {
-        app.SelectedDitch = ditchOf(sections);
-        app.SectionGridRow = sections;
-        auto* window = new frmsectionmain(fixture().ditch->reg, fixture().ditch->reg->ditchStations());
-        state.PauseTiming(); delete window; state.ResumeTiming();
-    }
-}
-void BM_X_ConstructShow(benchmark::State& state, int sections)
-{
-    for (auto _ : state) {
-        app.SelectedDitch = ditchOf(sections);
-        app.SectionGridRow = sections;
-        auto* window = new frmsectionmain(fixture().ditch->reg, fixture().ditch->reg->ditchStations());
-        window->show(); QApplication::processEvents();
-        state.PauseTiming(); delete window; state.ResumeTiming();
-    }
-}
-void BM_X_Delete(benchmark::State& state, int sections)
-{
-    for (auto _ : state) {
-        state.PauseTiming();
-        app.SelectedDitch = ditchOf(sections);
-        app.SectionGridRow = sections;
-        auto* window = new frmsectionmain(fixture().ditch->reg, fixture().ditch->reg->ditchStations());
-        window->show(); QApplication::processEvents();
-        state.ResumeTiming();
-        delete window;
-    }
-}
-void BM_X_SaveOnly(benchmark::State& state, int sections)
-{
-    for (auto _ : state) {
-        state.PauseTiming();
-        frmsectionmain* window = openSections(sections, sections);
-        window->mnuEdit_Click();
-        state.ResumeTiming();
-        window->mnuSave_Click();
-        state.PauseTiming(); delete window; state.ResumeTiming();
-    }
-}
-BENCHMARK_CAPTURE(BM_X_Construct, s2000, kLarge);
-BENCHMARK_CAPTURE(BM_X_Construct, s500, kSmall)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_X_ConstructShow, s2000, kLarge);
-BENCHMARK_CAPTURE(BM_X_ConstructShow, s500, kSmall)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_X_Delete, s2000, kLarge);
-BENCHMARK_CAPTURE(BM_X_Delete, s500, kSmall)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_X_SaveOnly, s2000, kLarge);
-BENCHMARK_CAPTURE(BM_X_SaveOnly, s500, kSmall)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(BM_Save, sections_500, kSmall)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Save, sections_2000, kLarge)->Unit(benchmark::kMillisecond);
