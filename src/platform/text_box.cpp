@@ -222,10 +222,12 @@ ComboBox::ComboBox(QWidget* parent, const QString& name) : QComboBox(parent)
 
 void ComboBox::setText(const QString& text)
 {
-    if (lineEdit())
-        lineEdit()->setText(text);
-    else
-        setCurrentText(text);
+    if (!isEditable()) {
+        // A list-only box shows no entry for a text its list lacks.
+        setCurrentIndex(findText(text));
+        return;
+    }
+    lineEdit()->setText(text);
     if (currentText() != text)
         setEditText(text);
 }

@@ -51,7 +51,8 @@ public:
     explicit MultiLineBox(QWidget* parent = nullptr, const QString& name = {});
 };
 
-// A combo box whose text may be typed.
+// A combo box whose text may be typed; made list-only (setEditable(false)) it
+// shows only entries of its list, and no entry for any other text.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:

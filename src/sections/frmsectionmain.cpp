@@ -6,6 +6,7 @@
 #include "app/frmAbout.h"
 #include "app/shared/app_state.h"
 #include "app/shared/input_procedures.h"
+#include "lining/frmLining.h"
 #include "platform/field_events.h"
 #include "platform/flex_grid.h"
 #include "core/numbers.h"
@@ -42,6 +43,7 @@ frmsectionmain::frmsectionmain(QWidget* parent, const DitchStationTexts& ditchSt
     connect(Toolbar1, &IndexedToolBar::buttonClicked, this, &frmsectionmain::Toolbar1_ButtonClick);
     connect(cmdflexrefresh, &QPushButton::clicked, this, &frmsectionmain::cmdflexrefresh_Click);
     connect(mnurefresh, &QAction::triggered, this, &frmsectionmain::cmdflexrefresh_Click);
+    connect(mnuLiningDesign, &QAction::triggered, this, &frmsectionmain::mnuLiningDesign_Click);
     connect(mnumodify, &QAction::triggered, this, &frmsectionmain::mnumodify_Click);
     connect(mnuHellpDitchhelp, &QAction::triggered, this, [] { ShowHelpFile(); });
     connect(mnuAboutCulvert, &QAction::triggered, this, [this] { modal::show(new frmAbout(this)); });
@@ -194,9 +196,8 @@ void frmsectionmain::SetScreenMode(const QString& mode)
         mnurefresh->setEnabled(view);
         mnumodify->setEnabled(view);
         mnuDelete->setEnabled(view);
-        // The lining window that Lining Design opens is not part of the
-        // program yet: the command stays disabled in every mode.
-        mnuLiningDesign->setEnabled(false);
+        // Only a saved section, shown in VIEW mode, has a lining design.
+        mnuLiningDesign->setEnabled(view);
         mnuExit->setEnabled(true);
         Section_Details_Frame->setEnabled(!view);
         Flow_Data_Frame->setEnabled(!view);
@@ -227,7 +228,7 @@ void frmsectionmain::Toolbar1_ButtonClick(int index)
     case 3: press(mode == QLatin1String("ADD"), &frmsectionmain::mnuCopy_Click); break;
     case 5: press(view, &frmsectionmain::mnuEdit_Click); break;
     case 7: press(!view, &frmsectionmain::mnuSave_Click); break;
-    case 9: break; // Lining Design: see SetScreenMode
+    case 9: press(view, &frmsectionmain::mnuLiningDesign_Click); break;
     case 12: press(true, &frmsectionmain::mnuExit_Click); break;
     case 15:
         Toolbar1->setPressed(15, true);
@@ -236,6 +237,12 @@ void frmsectionmain::Toolbar1_ButtonClick(int index)
         break;
     default: break;
     }
+}
+
+void frmsectionmain::mnuLiningDesign_Click()
+{
+    // The section window is not reloaded when the lining window returns.
+    modal::show(new frmLining(this));
 }
 
 void frmsectionmain::cmdflexrefresh_Click()

@@ -256,6 +256,7 @@ public:
     void ShowSectionStatus();
     void Toolbar1_ButtonClick(int index);
     void cmdflexrefresh_Click();
+    void mnuLiningDesign_Click();
     bool isFirstSection() const; // section_number equals FirstSectionNumber
 
     // ===== section record (section_record.cpp) ====================================

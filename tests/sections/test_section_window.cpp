@@ -99,7 +99,7 @@ private slots:
     void toolBarButtons_data();
     void toolBarButtons();
     void toolBarSaveAndExit();
-    void liningDesignStaysDisabled();
+    void liningDesignInViewModeOnly();
     void helpAndAbout();
     void menusAndToolbarInFull();
     void discardingChecksNothingAgain();
@@ -314,7 +314,8 @@ void TestSectionWindow::screenModeEnabling_data()
     QTest::addColumn<QStringList>("enabled");
     QTest::addColumn<int>("page");
     QTest::addColumn<bool>("dischargeFrame");
-    const QStringList view{"mnuAdd", "mnuEdit", "mnurefresh", "mnumodify", "mnuDelete", "mnuExit", "flexgrid2"};
+    const QStringList view{"mnuAdd",          "mnuEdit", "mnurefresh", "mnumodify", "mnuDelete",
+                           "mnuLiningDesign", "mnuExit", "flexgrid2"};
     const QStringList editing{"mnuSave", "mnuExit", "Section_Details_Frame", "Flow_Data_Frame"};
     QTest::newRow("View") << "View" << "CRM" << view << 1 << true;
     QTest::newRow("Add shows page 0") << "Add" << "CRM" << (QStringList{"mnuCopy"} + editing) << 0 << true;
@@ -336,7 +337,8 @@ void TestSectionWindow::screenModeEnabling()
     fx.showSections([&](QDialog* w) {
         auto* s = sections(w);
         // A state that no mode gives, so that every setting shows.
-        for (QAction* a : {s->mnuAdd, s->mnuEdit, s->mnurefresh, s->mnumodify, s->mnuDelete, s->mnuExit})
+        for (QAction* a : {s->mnuAdd, s->mnuEdit, s->mnurefresh, s->mnumodify, s->mnuDelete, s->mnuLiningDesign,
+                           s->mnuExit})
             a->setEnabled(false);
         s->mnuCopy->setEnabled(true);
         s->Flow_Data_Frame->setEnabled(true);
@@ -377,7 +379,7 @@ void TestSectionWindow::toolBarButtons_data()
     QTest::newRow("Edit in VIEW starts editing") << "VIEW" << 5 << QList<int>{5} << "EDIT" << none;
     QTest::newRow("Edit in ADD only releases") << "ADD" << 5 << QList<int>{} << "ADD" << none;
     QTest::newRow("Save in VIEW only releases") << "VIEW" << 7 << QList<int>{} << "VIEW" << none;
-    QTest::newRow("Lining Design does nothing") << "VIEW" << 9 << QList<int>{} << "VIEW" << none;
+    QTest::newRow("Lining Design in EDIT only releases") << "EDIT" << 9 << QList<int>{} << "EDIT" << none;
     QTest::newRow("Help comes back up at once") << "ADD" << 15 << QList<int>{} << "ADD" << none;
 }
 
@@ -440,18 +442,27 @@ void TestSectionWindow::toolBarSaveAndExit()
     QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
-void TestSectionWindow::liningDesignStaysDisabled()
+void TestSectionWindow::liningDesignInViewModeOnly()
 {
-    // The lining window is not part of the program yet: neither the menu nor
-    // button 9 opens anything, in any mode.
+    // A saved section shown in VIEW mode opens its lining window; while a
+    // section is edited or added neither the menu nor button 9 opens anything.
     test::DitchFixture fx(*env);
     fx.addSection(sectionRow("1", 0, 100));
     fx.designSections({[&](QDialog* w) {
                            auto* s = sections(w);
-                           QVERIFY(!s->mnuLiningDesign->isEnabled());
+                           QVERIFY(s->mnuLiningDesign->isEnabled());
                            QCOMPARE(s->mnuLiningDesign->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+                           bool liningShown = false;
+                           test::expectModal("frmLining", [&](QDialog* lining) {
+                               liningShown = true;
+                               env->dialogs().answer(ui::Answer::Yes);
+                               lining->close();
+                           });
                            s->Toolbar1->click(9);
-                           QVERIFY(!s->Toolbar1->isPressed(9));
+                           QVERIFY(liningShown);
+                           QVERIFY(s->Toolbar1->isPressed(9));
+                           // Nothing of the section changes when it returns.
+                           QCOMPARE(s->screenmode->text(), QStringLiteral("VIEW"));
                            s->mnuEdit_Click();
                            QVERIFY(!s->mnuLiningDesign->isEnabled());
                            s->Toolbar1->click(9);
@@ -468,7 +479,7 @@ void TestSectionWindow::liningDesignStaysDisabled()
                        [&](QDialog* w) { sections(w)->mnuExit_Click(); }});
     // Add leaves the focus in the empty number box, whose check runs first.
     QCOMPARE(env->dialogs().texts(),
-             (QStringList{"Exit without Saving?",
+             (QStringList{"Exit without Saving?", "Exit without Saving?",
                           "Section Number can't be blank.  Please enter a valid unique Section Number",
                           "Exit without Saving?"}));
     QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));

@@ -1,0 +1,231 @@
+// The frame of the lining window: loading its row, the new-row defaults, the
+// design discharge, Save, Help and the question on closing.
+
+#include "lining/frmLining.h"
+
+#include "app/shared/app_state.h"
+#include "app/shared/input_procedures.h"
+#include "core/lining/lining_materials.h"
+#include "lining/drop_down_combo.h"
+#include "lining/lining_units.h"
+#include "platform/field_events.h"
+#include "platform/text_box.h"
+#include "platform/user_dialogs.h"
+#include "sections/frmsectionmain.h"
+#include "store/lining_store.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+frmLining* g_loaded = nullptr;
+
+const QString kExitQuestion = QStringLiteral("Exit without Saving?");
+
+} // namespace
+
+frmLining::frmLining(frmsectionmain* section)
+    : ModalWindow(section, QStringLiteral("frmLining")), section_(section), design_(section)
+{
+    g_loaded = this;
+    buildMenus();
+    buildWindow();
+    bindFieldTable();
+
+    connect(cmdANALYZE, &QPushButton::clicked, this, &frmLining::cmdANALYZE_Click);
+    connect(cmdprintlining, &QPushButton::clicked, this, &frmLining::PrintLiningReport);
+    connect(cmdSectionSummary, &QPushButton::clicked, this, &frmLining::cmdSectionSummary_Click);
+    connect(mnuHelpContents, &QAction::triggered, this, [] { ShowHelpFile(); });
+    connect(mnuAbout, &QAction::triggered, this, [] { ShowHelpFile(); });
+    fields::on(txtFrequency).lostFocus = [this] { SetDesignDischarge(); };
+    connect(txtFrequency, &QComboBox::activated, this, [this] { SetDesignDischarge(); });
+    connectPanelHandlers();
+    connectInputHandlers();
+    connectSoilHandlers();
+    connectGrassHandlers();
+
+    load();
+}
+
+frmLining::~frmLining()
+{
+    if (g_loaded == this)
+        g_loaded = nullptr;
+}
+
+frmLining* frmLining::loaded()
+{
+    return g_loaded;
+}
+
+// --- the face -------------------------------------------------------------------
+
+QString& frmLining::textOf(lining::LiningBoxes& boxes, const BoxRow& row)
+{
+    return row.member ? boxes.*row.member : (boxes.*row.array)[static_cast<size_t>(row.index)];
+}
+
+lining::LiningBoxes frmLining::face() const
+{
+    lining::LiningBoxes boxes;
+    for (const BoxRow& row : boxRows_)
+        textOf(boxes, row) = fields::text(row.box);
+    return boxes;
+}
+
+void frmLining::showBoxes(const lining::LiningBoxes& boxes)
+{
+    lining::LiningBoxes copy = boxes;
+    for (const BoxRow& row : boxRows_) {
+        const QString& text = textOf(copy, row);
+        if (fields::text(row.box) != text)
+            fields::setText(row.box, text);
+    }
+}
+
+// --- loading -----------------------------------------------------------------------
+
+void frmLining::load()
+{
+    const bool metric = IsMetricProject();
+    resumeNext([&] { kit::showUnitCaptions({cfscms}, lining::kDischarge, metric); });
+    resumeNext([&] { kit::showUnitCaptions(fpsmps, lining::kVelocity, metric); });
+    resumeNext([&] { kit::showUnitCaptions(ftm, lining::kLength, metric); });
+    resumeNext([&] {
+        kit::showUnitCaptions(psfPa, lining::kShear, metric);
+        kit::showUnitCaption(psfPa[5], lining::kUnitWeight, metric);
+    });
+    resumeNext([&] { kit::showUnitCaptions({inmm}, lining::kGrainSize, metric); });
+
+    resumeNext([&] {
+        ClearLiningResults();
+        Mat_type->clear();
+    });
+    resumeNext([&] {
+        // The row of the section shown: the numbers a new row is given.
+        const SectionFace section = section_->face();
+        OpenLiningRecordset(section.Ditch_Number, section.section_number);
+        BindLiningControls();
+    });
+    resumeNext([&] {
+        frmriprap->show();
+        for (QWidget* panel : {frmvegetative, FraRiprap, fraRECP})
+            panel->hide();
+        enableResultButtons(false);
+    });
+    resumeNext([&] {
+        if (adoLiningRS && adoLiningRS->isOpen() && adoLiningRS->recordCount() == 0) {
+            adoLiningRS->addNew();
+            ClearLiningResults();
+            const SectionFace section = section_->face();
+            LDitch_Number->setText(section.Ditch_Number);
+            LSection_Number->setText(section.section_number);
+            SetNewLiningDefaults();
+        }
+    });
+    resumeNext([&] {
+        lining::LiningContext units;
+        lining::setLiningUnits(units, metric);
+        app.LiningUnitWeight = units.unitWeight;
+        app.ManningK = units.manningK;
+    });
+    resumeNext([&] { InitLiningPanels(); });
+    resumeNext([&] { ShowSoilInputFrame(); });
+    RecordSaved = false;
+}
+
+// --- the record --------------------------------------------------------------------
+
+void frmLining::OpenLiningRecordset(const QString& ditchNumber, const QString& sectionNumber)
+{
+    trapReport([&] {
+        adoLiningRS = std::make_shared<db::RecordSet>();
+        store::LiningStore(app.ProjectConn).openLiningRow(*adoLiningRS, ditchNumber, sectionNumber);
+    });
+}
+
+void frmLining::BindLiningControls()
+{
+    bound_.bind(adoLiningRS);
+}
+
+void frmLining::SetNewLiningDefaults()
+{
+    const SectionFace section = section_->face();
+    // A rectangular section starts with no material, no storm and no discharge.
+    if (section.SSoptionval == QLatin1String("REC"))
+        return;
+    onBoxes([](lining::LiningBoxes& b) {
+        b.Mat_type = QStringLiteral("Vegetative Lining");
+        lining::defaultVegetative(b);
+        b.txtFrequency = QStringLiteral("2-Year");
+    });
+    txtQDesign->setText(section.AccQ2);
+}
+
+void frmLining::SetDesignDischarge()
+{
+    const SectionFace section = section_->face();
+    const QString storm = txtFrequency->text();
+    // The list holds the four storms only; no storm chosen leaves the discharge.
+    const std::pair<const char*, const QString*> discharges[] = {{"2-Year", &section.AccQ2},
+                                                                 {"10-Year", &section.AccQ10},
+                                                                 {"50-Year", &section.AccQ50},
+                                                                 {"100-Year", &section.AccQ100}};
+    for (const auto& [name, discharge] : discharges) {
+        if (storm == QLatin1String(name))
+            txtQDesign->setText(*discharge);
+    }
+}
+
+// --- Save and closing -----------------------------------------------------------------
+
+void frmLining::mnuSave_Click()
+{
+    const bool saved = trapError(
+        [&] {
+            if (!adoLiningRS || !adoLiningRS->isOpen())
+                raiseRunTimeError(QStringLiteral("No lining row is open."));
+            bound_.store();
+            // The field N is shown twice; it keeps the n of the last analysis.
+            adoLiningRS->setField(QStringLiteral("N"), nch->text());
+            adoLiningRS->updateBatch();
+        },
+        [](const RunTimeError&) {});
+    if (!saved) {
+        ui::msgBox(QStringLiteral("Data Update Error!"), ui::Buttons::Ok, ui::Icon::Exclamation);
+        return;
+    }
+    ui::msgBox(QStringLiteral("Record Saved"), ui::Buttons::Ok, ui::Icon::Information);
+    RecordSaved = true;
+    savedFace_ = face();
+}
+
+void frmLining::mnuExit_Click()
+{
+    unload();
+}
+
+bool frmLining::queryUnload()
+{
+    // Saved, and nothing changed since: nothing is lost by closing.
+    if (RecordSaved && face() == savedFace_)
+        return true;
+    return ui::msgBox(kExitQuestion, ui::Buttons::YesNo, ui::Icon::Information) == ui::Answer::Yes;
+}
+
+// --- the section -------------------------------------------------------------------
+
+lining::LiningContext frmLining::sectionContext()
+{
+    const SectionFace section = section_->face();
+    lining::LiningContext ctx;
+    lining::setLiningUnits(ctx, IsMetricProject());
+    ctx.shapeCode = section.SSoptionval;
+    ctx.leftSideSlope = section.ssL_RTTR;
+    ctx.rightSideSlope = section.ssR_RTTR;
+    return ctx;
+}

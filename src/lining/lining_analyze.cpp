@@ -1,0 +1,61 @@
+// "Analyze Lining": the run of the chosen material's analysis on the section
+// shown, its messages, and the two commands that stand on a complete run.
+
+#include "app/shared/app_state.h"
+#include "core/lining/lining_driver.h"
+#include "core/numbers.h"
+#include "lining/frmLining.h"
+#include "platform/user_dialogs.h"
+#include "sections/frmsectionmain.h"
+
+#include <QPushButton>
+
+void frmLining::cmdANALYZE_Click()
+{
+    lining::LiningContext ctx = sectionContext();
+    app.LiningUnitWeight = ctx.unitWeight;
+    showHourglass();
+    const SectionFace section = section_->face();
+    const lining::BedSlopeTexts slopes{section.Slope_RTTR, section.Slope_Irr};
+    // The irregular search steps at the bed slope the run reads; a slope
+    // that is no number ends the run before any search.
+    if (ctx.shapeCode == QLatin1String("IRR"))
+        app.ChannelSlope = num::tryNumber(section.Slope_Irr).value_or(app.ChannelSlope);
+    ctx.search = design_.depthSearch();
+    design_.HydraulicRadius = 0;
+
+    lining::LiningOutcome outcome;
+    onBoxes([&](lining::LiningBoxes& b) { outcome = lining::runLiningAnalysis(b, ctx, slopes); });
+    if (outcome.channelSlope)
+        app.ChannelSlope = *outcome.channelSlope;
+    if (design_.WettedPerimeter > 0)
+        design_.HydraulicRadius = design_.FlowArea / design_.WettedPerimeter;
+    // Print and Section Summary stand on a complete run only.
+    enableResultButtons(outcome.completed);
+    restorePointer();
+
+    if (!outcome.bendMessage.isEmpty())
+        ui::msgBox(outcome.bendMessage, ui::Buttons::Ok, ui::Icon::Exclamation);
+    if (outcome.completed)
+        ui::msgBox(outcome.message, ui::Buttons::Ok, ui::Icon::Information);
+    else if (outcome.message == kIrregularSlopeMessage)
+        ui::msgBox(outcome.message, ui::Buttons::Ok, ui::Icon::Information, kIrregularSlopeTitle);
+    else
+        ui::msgBox(outcome.message, ui::Buttons::Ok, ui::Icon::Exclamation);
+}
+
+void frmLining::enableResultButtons(bool enabled)
+{
+    cmdprintlining->setEnabled(enabled);
+    cmdSectionSummary->setEnabled(enabled);
+}
+
+void frmLining::cmdSectionSummary_Click()
+{
+    openSectionSummary();
+}
+
+void frmLining::openSectionSummary()
+{
+    // The section analysis window frmsectionplot opens here, modally; this window stays beneath it.
+}

@@ -1,0 +1,35 @@
+// "Print Lining Report": the page prints what the boxes and unit labels of
+// this window and of the section window show now, saved or not.
+
+#include "app/shared/app_state.h"
+#include "lining/frmLining.h"
+#include "platform/printer_page.h"
+#include "sections/frmsectionmain.h"
+
+#include <QLabel>
+
+void frmLining::PrintLiningReport()
+{
+    const SectionFace section = section_->face();
+    report::LiningReportTexts texts;
+    texts.date = printing::todayShortDate();
+    texts.ProjectName = app.ProjectName;
+    texts.ProjectCounty = app.ProjectCounty;
+    texts.Ditch_Number = section.Ditch_Number;
+    texts.section_number = section.section_number;
+    texts.SSoptionval = section.SSoptionval;
+    texts.El_In_RTTR = section.El_In_RTTR;
+    texts.El_Out_RTTR = section.El_Out_RTTR;
+    texts.Slope_RTTR = section.Slope_RTTR;
+    texts.BW_RTTR = section.BW_RTTR;
+    texts.ssL_RTTR = section.ssL_RTTR;
+    texts.ssR_RTTR = section.ssR_RTTR;
+    texts.ftm = {section.ftm[0], section.ftm[1]};
+    texts.ftpftmpm = {section.ftpftmpm[0]};
+    texts.boxes = face();
+    texts.cfscms = cfscms->text();
+    texts.fpsmps = {fpsmps[0]->text()};
+    for (size_t i = 0; i < texts.psfPa.size(); ++i)
+        texts.psfPa[i] = psfPa[i]->text();
+    printing::runLiningReport(texts);
+}

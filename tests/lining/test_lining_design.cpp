@@ -1,0 +1,158 @@
+// LiningDesign on the section that the section window shows: the loaders
+// read its boxes, the searches leave the flow in the module values, and the
+// irregular loader's empty and zero slope.
+
+#include "app/shared/app_state.h"
+#include "core/numbers.h"
+#include "lining/lining_design.h"
+#include "platform/text_box.h"
+#include "support/env.h"
+#include "support/lining_fixture.h"
+
+#include <QTest>
+#include <memory>
+
+using test::Shape;
+
+class TestLiningDesign : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { env = std::make_unique<test::Env>(); }
+    void cleanup()
+    {
+        QCOMPARE(env->problems(), QStringList());
+        env.reset();
+    }
+
+    void regularSections_data();
+    void regularSections();
+    void irregularSection();
+    void emptyIrregularSlope();
+    void pointsAfterAnEmptyPairAreIgnored();
+    void failedLoadKeepsNoEarlierPoints();
+
+private:
+    // Runs the body on the section window showing the shape's section.
+    void onSection(Shape shape, const std::function<void(frmsectionmain*)>& body)
+    {
+        test::LiningFixture fx(*env);
+        app.SectionGridRow = static_cast<qint16>(shape);
+        fx.ditch.showSections([&](QDialog* w) {
+            frmsectionmain* s = test::sections(w);
+            app.ManningK = 1.486;
+            body(s);
+            s->mnuExit_Click();
+        });
+    }
+
+    std::unique_ptr<test::Env> env;
+};
+
+void TestLiningDesign::regularSections_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("z");
+    QTest::addColumn<QString>("slope");
+    QTest::addColumn<double>("n");
+    QTest::addColumn<double>("q");
+    QTest::addColumn<QString>("depth");
+    QTest::addColumn<QString>("topWidth");
+    QTest::addColumn<QString>("velocity");
+    // A = 2 (1.18) + 1.18² (2) = 5.1448; V = 20 / 5.1448.
+    QTest::newRow("trapezoid 2 ft, 2:1, 0.01, n 0.030, 20 cfs") << "TRA" << "2.00" << "2.00" << "0.0100" << 0.030
+                                                               << 20.0 << "1.18" << "6.72" << "3.887";
+    // A = 4 (2.14) = 8.56; the side slopes count for nothing.
+    QTest::newRow("rectangle 4 ft, 0.01, n 0.013, 100 cfs") << "REC" << "4.00" << "3.00" << "0.0100" << 0.013
+                                                           << 100.0 << "2.14" << "4.00" << "11.682";
+    // A = 0.92² (3) = 2.5392; the bottom width counts for nothing.
+    QTest::newRow("triangle 3:1, 0.02, n 0.030, 10 cfs") << "TRI" << "5.00" << "3.00" << "0.0200" << 0.030 << 10.0
+                                                        << "0.92" << "5.52" << "3.938";
+}
+
+void TestLiningDesign::regularSections()
+{
+    QFETCH(QString, shape);
+    QFETCH(QString, b);
+    QFETCH(QString, z);
+    QFETCH(QString, slope);
+    QFETCH(double, n);
+    QFETCH(double, q);
+    QFETCH(QString, depth);
+    QFETCH(QString, topWidth);
+    QFETCH(QString, velocity);
+    onSection(Shape::Trapezoid, [&](frmsectionmain* s) {
+        s->SSoptionval->setText(shape);
+        s->BW_RTTR->setText(b);
+        s->ssL_RTTR->setText(z);
+        s->ssR_RTTR->setText(z);
+        s->Slope_RTTR->setText(slope);
+        LiningDesign design(s);
+        const double y = design.ComputeNormalDepth(n, q);
+        QCOMPARE(num::formatNumber(y, "0.00"), depth);
+        QCOMPARE(num::formatNumber(design.FlowTopWidth, "0.00"), topWidth);
+        QCOMPARE(num::formatNumber(design.FlowVelocity, "0.000"), velocity);
+        QCOMPARE(app.ChannelSlope, slope.toDouble());
+        QCOMPARE(app.ChannelBottomWidth, shape == "TRI" ? 0.0 : b.toDouble());
+        QCOMPARE(app.LeftSideSlope, shape == "REC" ? 0.0 : z.toDouble());
+    });
+}
+
+void TestLiningDesign::irregularSection()
+{
+    onSection(Shape::Irregular, [&](frmsectionmain* s) {
+        LiningDesign design(s);
+        app.ChannelSlope = 0.01;
+        const double y = design.ComputeNormalDepthIrregular(0.030, 20);
+        // 0.001 above the lowest point and eleven steps of 0.01 (see the analysis test's figures).
+        QCOMPARE(num::formatNumber(y, "0.000"), QString("1.111"));
+        QCOMPARE(design.GroundPointCount, qint16(3));
+        QCOMPARE(design.MinGroundElevation, 8.0);
+        // Velocity: the discharge reached, 20.389, over A = 6.1716.
+        QCOMPARE(num::formatNumber(design.FlowVelocity, "0.00"), QString("3.30"));
+        QCOMPARE(num::formatNumber(design.FlowTopWidth, "0.00"), QString("11.11"));
+    });
+}
+
+void TestLiningDesign::emptyIrregularSlope()
+{
+    onSection(Shape::Irregular, [&](frmsectionmain* s) {
+        s->Slope_Irr->clear();
+        LiningDesign design(s);
+        app.ChannelSlope = 0.01;
+        QVERIFY_THROWS_EXCEPTION(IrregularSlopeRefused, design.ComputeNormalDepthIrregular(0.030, 20));
+        QCOMPARE(s->Slope_Irr->text(), QString("0.0"));
+        QCOMPARE(design.GroundPointCount, qint16(0));
+        // The searches raise; nothing is shown.
+        QCOMPARE(env->dialogs().messages.size(), size_t(0));
+    });
+}
+
+void TestLiningDesign::pointsAfterAnEmptyPairAreIgnored()
+{
+    onSection(Shape::Irregular, [&](frmsectionmain* s) {
+        // A lower point beyond the empty pair takes no part.
+        s->GRDist[4]->setText("30");
+        s->GRElev[4]->setText("2");
+        LiningDesign design(s);
+        app.ChannelSlope = 0.01;
+        design.ComputeNormalDepthIrregular(0.030, 20);
+        QCOMPARE(design.GroundPointCount, qint16(3));
+        QCOMPARE(design.MinGroundElevation, 8.0);
+    });
+}
+
+void TestLiningDesign::failedLoadKeepsNoEarlierPoints()
+{
+    onSection(Shape::Irregular, [&](frmsectionmain* s) {
+        LiningDesign design(s);
+        app.ChannelSlope = 0.01;
+        design.ComputeNormalDepthIrregular(0.030, 20);
+        s->GRElev[1]->setText("8-");
+        QVERIFY_THROWS_EXCEPTION(RunTimeError, design.ComputeNormalDepthIrregular(0.030, 20));
+        QCOMPARE(design.GroundPointCount, qint16(0));
+    });
+}
+
+QTEST_MAIN(TestLiningDesign)
+#include "test_lining_design.moc"

@@ -1,0 +1,210 @@
+// The lining row: Save, the question on closing (also after a Save when a
+// box changed since), the design storm and its discharge, and the field N
+// that two boxes show.
+
+#include "app/shared/app_state.h"
+#include "platform/database.h"
+#include "platform/text_box.h"
+#include "support/env.h"
+#include "support/lining_fixture.h"
+
+#include <QTest>
+#include <memory>
+
+using test::Shape;
+
+namespace {
+
+const QString kRecordSaved = test::message("Record Saved", "information");
+const QString kExit = test::message("Exit without Saving?", "information");
+
+} // namespace
+
+class TestLiningRecord : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { env = std::make_unique<test::Env>(); }
+    void cleanup()
+    {
+        QCOMPARE(env->problems(), QStringList());
+        env.reset();
+    }
+
+    void saveStoresTheNewRow();
+    void saveKeepsOneRowPerSection();
+    void saveThatFails();
+    void closeQuestion_data();
+    void closeQuestion();
+    void answeringNoKeepsTheWindow();
+    void frequencyAndItsDischarge_data();
+    void frequencyAndItsDischarge();
+    void frequencyOffersTheFourStormsOnly();
+    void fieldNKeepsTheRoughnessOfTheAnalysis();
+
+private:
+    std::unique_ptr<test::Env> env;
+};
+
+void TestLiningRecord::saveStoresTheNewRow()
+{
+    test::LiningFixture fx(*env);
+    fx.onLining(Shape::Trapezoid, [&](frmLining* l) {
+        l->mnuSave_Click();
+        QCOMPARE(test::messageLog(*env), QStringList({kRecordSaved}));
+        QVERIFY(l->RecordSaved);
+    });
+    const QStringList fields{"DITCH_NUMBER", "SECTION_NUMBER", "FREQUENCY", "QDESIGN", "MAT_TYPE", "LINING_TYPE",
+                             "COVER", "CN", "N", "SOILTYPE", "ASTM", "PLINDEX", "PERMSS", "LINING", "TOPWIDTH",
+                             "VELOCITY", "C_CURVATURE"};
+    QStringList stored;
+    for (const QString& f : fields)
+        stored << fx.stored(Shape::Trapezoid, f);
+    QCOMPARE(stored, QStringList({"D1", "1", "2-Year", "20.00", "Vegetative Lining", "Fine sand, colloidal",
+                                  "Weeping Lovegrass", "0.605", "", "SC Clayey sands, sand-clay mix", "SC", "10",
+                                  "0.04", "-", "-", "", "0"}));
+}
+
+void TestLiningRecord::saveKeepsOneRowPerSection()
+{
+    test::LiningFixture fx(*env);
+    fx.addLining(Shape::Trapezoid, {{"MAT_TYPE", "Rigid"}, {"LINING_TYPE", "Concrete"}, {"C_CURVATURE", "0"}});
+    fx.onLining(Shape::Trapezoid, [&](frmLining* l) {
+        test::enter(l->C_Curvature, "20");
+        l->mnuSave_Click();
+    });
+    QCOMPARE(fx.stored(Shape::Trapezoid, "C_CURVATURE"), QString("20.00"));
+    QCOMPARE(fx.stored(Shape::Trapezoid, "MAT_TYPE"), QString("Rigid"));
+    db::RecordSet rs;
+    rs.open(app.ProjectConn, "SELECT * FROM SECTION_LINING");
+    QCOMPARE(rs.recordCount(), 1);
+}
+
+void TestLiningRecord::saveThatFails()
+{
+    test::LiningFixture fx(*env);
+    fx.onLining(Shape::Trapezoid, [&](frmLining* l) {
+        // The project's file goes away under the window.
+        app.ProjectConn->close();
+        l->mnuSave_Click();
+        QCOMPARE(test::messageLog(*env), QStringList({test::message("Data Update Error!", "exclamation")}));
+        QVERIFY(!l->RecordSaved);
+        env->dialogs().clear();
+        // Closing still asks.
+        env->dialogs().answer(ui::Answer::Yes);
+        l->mnuExit_Click();
+        QCOMPARE(test::messageLog(*env), QStringList({kExit}));
+    });
+    app.ProjectConn->open(app.ProjectDbPath);
+    QCOMPARE(fx.stored(Shape::Trapezoid, "MAT_TYPE"), QString("<no row>"));
+}
+
+void TestLiningRecord::closeQuestion_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QString>("changeAfter");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("never saved: asks") << false << "" << true;
+    QTest::newRow("saved, nothing changed since: closes") << true << "" << false;
+    QTest::newRow("saved, then a box changed: asks again") << true << "30" << true;
+}
+
+void TestLiningRecord::closeQuestion()
+{
+    QFETCH(bool, save);
+    QFETCH(QString, changeAfter);
+    QFETCH(bool, asks);
+    test::LiningFixture fx(*env);
+    fx.onLining(Shape::Trapezoid, [&](frmLining* l) {
+        if (save)
+            l->mnuSave_Click();
+        if (!changeAfter.isEmpty())
+            test::enter(l->C_Curvature, changeAfter);
+        env->dialogs().clear();
+        env->dialogs().answer(ui::Answer::Yes);
+        l->mnuExit_Click();
+        QCOMPARE(test::messageLog(*env), asks ? QStringList({kExit}) : QStringList());
+        QVERIFY(!l->isVisible());
+    });
+    // Yes discards what changed since the last Save.
+    QCOMPARE(fx.stored(Shape::Trapezoid, "C_CURVATURE"), save ? QString("0") : QString("<no row>"));
+}
+
+void TestLiningRecord::answeringNoKeepsTheWindow()
+{
+    test::LiningFixture fx(*env);
+    fx.onLining(Shape::Trapezoid, [&](frmLining* l) {
+        env->dialogs().answer(ui::Answer::No);
+        l->mnuExit_Click();
+        QVERIFY(l->isVisible());
+        // The close box asks the same.
+        env->dialogs().answer(ui::Answer::No);
+        l->close();
+        QVERIFY(l->isVisible());
+        QCOMPARE(test::messageLog(*env), QStringList({kExit, kExit}));
+    });
+}
+
+void TestLiningRecord::frequencyAndItsDischarge_data()
+{
+    QTest::addColumn<QString>("storm");
+    QTest::addColumn<QString>("discharge");
+    QTest::newRow("2-Year: AccQ2") << "2-Year" << "20.00";
+    QTest::newRow("10-Year: AccQ10") << "10-Year" << "30.00";
+    QTest::newRow("50-Year: AccQ50") << "50-Year" << "40.00";
+    QTest::newRow("100-Year: AccQ100") << "100-Year" << "50.00";
+}
+
+void TestLiningRecord::frequencyAndItsDischarge()
+{
+    QFETCH(QString, storm);
+    QFETCH(QString, discharge);
+    test::LiningFixture fx(*env);
+    fx.onLining(Shape::Trapezoid, [&](frmLining* l) {
+        test::focus(l->txtFrequency);
+        test::pick(l->txtFrequency, "50-Year");
+        test::pick(l->txtFrequency, storm);
+        test::tab();
+        QCOMPARE(l->txtFrequency->text(), storm);
+        QCOMPARE(l->txtQDesign->text(), discharge);
+        l->mnuSave_Click();
+    });
+    QCOMPARE(fx.stored(Shape::Trapezoid, "FREQUENCY"), storm);
+    QCOMPARE(fx.stored(Shape::Trapezoid, "QDESIGN"), discharge);
+}
+
+void TestLiningRecord::frequencyOffersTheFourStormsOnly()
+{
+    test::LiningFixture fx(*env);
+    fx.addLining(Shape::Rectangle, {{"FREQUENCY", "100-year"}, {"QDESIGN", "80.00"}});
+    fx.onLining(Shape::Rectangle, [&](frmLining* l) {
+        QVERIFY(!l->txtFrequency->isEditable());
+        QStringList storms;
+        for (int i = 0; i < l->txtFrequency->count(); ++i)
+            storms << l->txtFrequency->itemText(i);
+        QCOMPARE(storms, QStringList({"2-Year", "10-Year", "50-Year", "100-Year"}));
+        // A stored frequency that names no storm of the list names none.
+        QCOMPARE(l->txtFrequency->text(), QString());
+        // Leaving the box without a storm keeps the discharge it shows.
+        test::focus(l->txtFrequency);
+        test::tab();
+        QCOMPARE(l->txtQDesign->text(), QString("80.00"));
+        test::pick(l->txtFrequency, "10-Year");
+        QCOMPARE(l->txtQDesign->text(), QString("60.00"));
+    });
+}
+
+void TestLiningRecord::fieldNKeepsTheRoughnessOfTheAnalysis()
+{
+    test::LiningFixture fx(*env);
+    fx.onLining(Shape::Trapezoid, [&](frmLining* l) {
+        l->cmdANALYZE_Click();
+        QCOMPARE(test::texts({l->nch, l->txt_n}), QStringList({"0.142", "0.142"}));
+        // The grass panel's box, bound to the same field, is edited after the run.
+        test::enter(l->txt_n, "0.2");
+        l->mnuSave_Click();
+    });
+    QCOMPARE(fx.stored(Shape::Trapezoid, "N"), QString("0.142"));
+}
+
+QTEST_MAIN(TestLiningRecord)
+#include "test_lining_record.moc"

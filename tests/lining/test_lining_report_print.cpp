@@ -1,0 +1,127 @@
+// "Print Lining Report" through the window: the printer set-up, then one
+// page of the texts the two windows show, unsaved results included.
+
+#include "platform/text_box.h"
+#include "support/env.h"
+#include "support/lining_fixture.h"
+
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <memory>
+
+using test::Shape;
+
+namespace {
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QStringLiteral("<%1 failed>").arg(program);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The page's rows as pdftotext lays them out, blanks squeezed.
+QStringList pageRows(const QString& pdf)
+{
+    QStringList rows;
+    for (QString line : run("pdftotext", {"-layout", pdf, "-"}).split('\n')) {
+        line = line.simplified();
+        if (!line.isEmpty())
+            rows << line;
+    }
+    return rows;
+}
+
+int pageCount(const QString& pdf)
+{
+    const QRegularExpressionMatch m =
+        QRegularExpression("^Pages:\\s+(\\d+)", QRegularExpression::MultilineOption).match(run("pdfinfo", {pdf}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+} // namespace
+
+class TestLiningReportPrint : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { env = std::make_unique<test::Env>(); }
+    void cleanup()
+    {
+        QCOMPARE(env->problems(), QStringList());
+        env.reset();
+    }
+
+    void printsThePageOfTheRun_data();
+    void printsThePageOfTheRun();
+    void cancelPrintsNothing();
+
+private:
+    std::unique_ptr<test::Env> env;
+};
+
+void TestLiningReportPrint::printsThePageOfTheRun_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<QString>("material");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("trapezoid, concrete")
+        << int(Shape::Trapezoid) << "Rigid"
+        << QStringList{"Design Discharge: 20.00 cfs Section Shape: Trapezoidal Ditch",
+                       "Design Year 2-Year Velocity: 7.20 ft/sec", "Slope: 0.0100 ft/ft Bottom Width: 2.00 ft",
+                       "Lining Selected: Rigid",
+                       "Effective Shear Stress: 0.487 psf Section Stability: STABLE"};
+    QTest::newRow("irregular, bare soil")
+        << int(Shape::Irregular) << "Unvegetated"
+        << QStringList{"Design Discharge: 20.00 cfs Section Shape: Irregular Shaped Ditch",
+                       "Lining Selected: Unvegetated", "Bed Material Type: Fine sand, colloidal",
+                       "Permissible Shear Stress: 0.027 psf"};
+}
+
+void TestLiningReportPrint::printsThePageOfTheRun()
+{
+    QFETCH(int, shape);
+    QFETCH(QString, material);
+    QFETCH(QStringList, rows);
+    const QString pdf = env->path("lining.pdf");
+    test::LiningFixture fx(*env);
+    fx.onLining(Shape(shape), [&](frmLining* l) {
+        test::pick(l->Mat_type, material);
+        l->cmdANALYZE_Click();
+        QVERIFY(l->cmdprintlining->isEnabled());
+        env->dialogs().clear();
+        env->dialogs().confirmPrinterToPdf(pdf);
+        l->cmdprintlining->click();
+        QCOMPARE(env->dialogs().printerDialogs, 1);
+        QCOMPARE(test::messageLog(*env), QStringList());
+    });
+    QCOMPARE(pageCount(pdf), 1);
+    const QStringList page = pageRows(pdf);
+    QCOMPARE(page.first(), QString("CHANNEL STABILITY AND LINING DESIGN"));
+    QVERIFY(page.contains("Project: Test Road - CALDERWICK"));
+    QVERIFY(page.contains("Ditch No: D1 Section No: " + test::LiningFixture::section(Shape(shape))));
+    for (const QString& row : rows)
+        QVERIFY2(page.contains(row), qPrintable(row + "\n in:\n" + page.join('\n')));
+    QVERIFY(page.join('\n').contains("Section Stability: "));
+}
+
+void TestLiningReportPrint::cancelPrintsNothing()
+{
+    test::LiningFixture fx(*env);
+    fx.onLining(Shape::Trapezoid, [&](frmLining* l) {
+        test::pick(l->Mat_type, "Rigid");
+        l->cmdANALYZE_Click();
+        env->dialogs().clear();
+        env->dialogs().confirmPrinter(false);
+        l->cmdprintlining->click();
+        QCOMPARE(env->dialogs().printerDialogs, 1);
+        // Nothing printed, and no word about it.
+        QCOMPARE(test::messageLog(*env), QStringList());
+    });
+}
+
+QTEST_MAIN(TestLiningReportPrint)
+#include "test_lining_report_print.moc"
