@@ -35,6 +35,13 @@ QLabel* unitLabel(QWidget* parent, const QString& name)
     return kit::label(parent, QString(), name);
 }
 
+// The columns of a frame's grid keep to the left; the space left over goes
+// to an empty last column.
+void keepLeft(QGridLayout* grid)
+{
+    grid->setColumnStretch(grid->columnCount(), 1);
+}
+
 TextBox* numberBox(TextBox* box)
 {
     box->setFixedWidth(kNumberWidth);
@@ -103,6 +110,7 @@ void frmsectionplot::buildWindow()
     }
     discharge->addWidget(kit::label(frmDischarge, QStringLiteral("Discharge")), 1, 0);
     discharge->addWidget(ulbQ_Discharge, 1, 5);
+    keepLeft(discharge);
 
     // --- a regular section's data ----------------------------------------------
     fraDitchInput = kit::frame(this, QStringLiteral("Section Data"), QStringLiteral("fraDitchInput"));
@@ -130,6 +138,7 @@ void frmsectionplot::buildWindow()
     kit::addRow(regular, 2, {kit::label(f, QStringLiteral("Left Side Slope")), ssL_RTR, ulbz_LeftSS,
                              kit::label(f, QStringLiteral("Right Side Slope")), ssR_RTR, ulbz_RightSS});
     kit::addRow(regular, 3, {kit::label(f, QStringLiteral("Mannings n")), ManningsRTR, ulb_Dis1});
+    keepLeft(regular);
 
     // --- an irregular section's data, in the same place --------------------------
     FraIrreInput = kit::frame(this, QStringLiteral("Section Data"), QStringLiteral("FraIrreInput"));
@@ -146,6 +155,7 @@ void frmsectionplot::buildWindow()
                                kit::label(f, QStringLiteral("Section Len")), SecLenIRR, ulbd2_DitchEl[1]});
     kit::addRow(irregular, 1, {kit::label(f, QStringLiteral("Slope")), Slope_Irr, ulbSl_DitchSi,
                                kit::label(f, QStringLiteral("Mannings n")), manningsIRR});
+    keepLeft(irregular);
 
     FraIrrElev = kit::frame(this, QStringLiteral("Irregular Section Elevations"), QStringLiteral("FraIrrElev"));
     auto* points = new QGridLayout(FraIrrElev);
@@ -157,6 +167,7 @@ void frmsectionplot::buildWindow()
         points->addWidget(GRX[i], 0, i + 1);
         points->addWidget(GREL[i], 1, i + 1);
     }
+    keepLeft(points);
 
     // --- results -----------------------------------------------------------------
     fraDitchResults = kit::frame(this, QStringLiteral("Section Analysis Results"), QStringLiteral("fraDitchResults"));
@@ -195,6 +206,7 @@ void frmsectionplot::buildWindow()
     results->addWidget(txtLining, row++, 1, 1, 4);
     results->addWidget(kit::label(f, QStringLiteral("Remarks")), row, 0);
     results->addWidget(txtRemarks, row, 1, 1, 4);
+    keepLeft(results);
 
     // --- drawing area ------------------------------------------------------------
     Plotheader = kit::label(this, QStringLiteral("10-YEAR FLOW SECTION"), QStringLiteral("Plotheader"));

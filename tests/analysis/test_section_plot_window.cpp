@@ -81,6 +81,8 @@ private slots:
     void row_of_the_shown_section_data();
     void row_of_the_shown_section();
     void edited_results_stored_as_typed();
+    void row_that_cannot_be_opened();
+    void row_that_cannot_be_written();
     void closing_asks_until_saved_data();
     void closing_asks_until_saved();
     void unit_labels_and_values_data();
@@ -324,6 +326,47 @@ void TestSectionPlotWindow::edited_results_stored_as_typed()
     expected["FLOW_DEPTH100"] = "1.40";
     QCOMPARE(fx.storedRows("1"), QList<PlotFields>({expected}));
     QCOMPARE(test::messageLog(*env), QStringList({test::message("Record Saved", "information")}));
+    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
+}
+
+void TestSectionPlotWindow::row_that_cannot_be_opened()
+{
+    PlotFixture fx(*env);
+    app.ProjectConn->execute("DROP TABLE SECTION_PLOT");
+    fx.open(PlotFixture::trapezoid(), PlotFixture::trapezoidLining(), [&](frmsectionplot* w) {
+        // The error is shown; the analysis and the drawing still fill the window.
+        QCOMPARE(env->dialogs().messages.size(), size_t(1));
+        QVERIFY2(env->dialogs().last().text.contains("SECTION_PLOT"), qPrintable(env->dialogs().last().text));
+        QCOMPARE(env->dialogs().last().icon, ui::Icon::Exclamation);
+        QCOMPARE(storms(w->FlowDepth), QStringList({"0.59", "1.00", "1.18", "1.31"}));
+        QVERIFY(w->HScroll->isEnabled());
+        w->mnuSave->trigger();
+        QCOMPARE(env->dialogs().last().text,
+                 QStringLiteral("The analysis record of the section is not open: nothing can be saved."));
+        QVERIFY(!w->RecordSaved);
+        test::exitWithoutSaving(*env, w);
+    });
+    QCOMPARE(env->dialogs().messages.size(), size_t(3)); // and the question on closing
+    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
+}
+
+void TestSectionPlotWindow::row_that_cannot_be_written()
+{
+    PlotFixture fx(*env);
+    app.ProjectConn->execute("CREATE TRIGGER refuse BEFORE INSERT ON SECTION_PLOT "
+                             "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
+    fx.open(PlotFixture::trapezoid(), PlotFixture::trapezoidLining(), [&](frmsectionplot* w) {
+        w->mnuSave->trigger();
+        QCOMPARE(env->dialogs().messages.size(), size_t(1));
+        QVERIFY2(env->dialogs().last().text.contains("the disk is full"), qPrintable(env->dialogs().last().text));
+        QCOMPARE(env->dialogs().last().icon, ui::Icon::Exclamation);
+        // Not saved: closing still asks.
+        QVERIFY(!w->RecordSaved);
+        env->dialogs().answer(ui::Answer::Yes);
+        w->cmdExit->click();
+        QCOMPARE(env->dialogs().last().text, QStringLiteral("Exit without Saving?"));
+    });
+    QVERIFY(fx.storedRows("1").isEmpty());
     QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
