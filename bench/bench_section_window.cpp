@@ -71,7 +71,7 @@ void BM_LoadSectionWindow(benchmark::State& state, int remembered)
     Fixture& f = fixture();
     for (auto _ : state) {
         app.SectionGridRow = static_cast<qint16>(remembered);
-        auto* window = new frmsectionmain(f.ditch->reg);
+        auto* window = new frmsectionmain(f.ditch->reg, f.ditch->reg->ditchStations());
         benchmark::DoNotOptimize(window);
         state.PauseTiming();
         const bool loaded = window->flexgrid2->rows() == kSections + 1
@@ -93,7 +93,7 @@ void BM_LoadAndShowSectionWindow(benchmark::State& state)
     Fixture& f = fixture();
     for (auto _ : state) {
         app.SectionGridRow = 1;
-        auto* window = new frmsectionmain(f.ditch->reg);
+        auto* window = new frmsectionmain(f.ditch->reg, f.ditch->reg->ditchStations());
         window->show();
         QApplication::processEvents();
         state.PauseTiming();

@@ -9,6 +9,7 @@
 #include "platform/text_box.h"
 #include "platform/user_dialogs.h"
 #include "platform/window_kit.h"
+#include "store/project_store.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -171,7 +172,7 @@ db::RecordSetPtr frmProject::get_project_records()
     auto rs = std::make_shared<db::RecordSet>();
     trapError(
         [&] {
-            rs->openTable(app.ProjectConn, QStringLiteral("PROJECT"), {}, {}, QStringLiteral("PROJECT_ID"));
+            store::ProjectStore(app.ProjectConn).openProjectRecords(*rs);
             if (rs->recordCount() > 0) {
                 rs->moveFirst();
                 app.ProjectID = rs->field(QStringLiteral("PROJECT_ID"));

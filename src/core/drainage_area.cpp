@@ -17,6 +17,11 @@ double stripArea(double width, double sectionLength, bool metric)
     return width * sectionLength / (metric ? kSquareMetresPerHectare : kSquareFeetPerAcre);
 }
 
+QString accumulatedText(const QString& own, const QString& previous)
+{
+    return num::formatNumber(num::toNumber(own) + num::tryNumber(previous).value_or(0.0), QStringLiteral("0.000"));
+}
+
 QString rowCAText(const std::vector<Term>& terms)
 {
     double sum = 0;

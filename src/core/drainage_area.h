@@ -27,6 +27,11 @@ QString rowCAText(const std::vector<Term>& terms);
 // The sum of the texts that read as numbers; the others add nothing.
 double sumOfNumbers(const QStringList& texts);
 
+// A section's accumulated area or C × A, "0.000": its own value and what the
+// sections above it carry (a previous text that is no number adds nothing).
+// Raises on an own text that is no number.
+QString accumulatedText(const QString& own, const QString& previous);
+
 // The admissible range of an editable C, read from its label ("0.55 - 0.65":
 // split at the first "-", blanks ignored). Raises when a bound is no number.
 struct CRange {

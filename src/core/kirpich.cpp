@@ -14,4 +14,10 @@ double timeOfConcentration(double heightFeet, double lengthFeet)
     return num::finite(kCoefficient * num::power(x, 0.77));
 }
 
+double timeOfConcentration(double height, double length, bool metric)
+{
+    const double toFeet = metric ? kFeetPerMetre : 1.0;
+    return timeOfConcentration(height * toFeet, length * toFeet);
+}
+
 } // namespace kirpich

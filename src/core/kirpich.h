@@ -14,4 +14,8 @@ inline constexpr double kFeetPerMetre = 3.2808;
 // Tc in minutes; raises the run-time error when H or L is zero or negative.
 double timeOfConcentration(double heightFeet, double lengthFeet);
 
+// The same from H and L in the project's units: metres (metric) are turned
+// into feet first.
+double timeOfConcentration(double height, double length, bool metric);
+
 } // namespace kirpich

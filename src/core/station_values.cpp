@@ -14,6 +14,12 @@ std::optional<double> partValue(const QString& text)
     return num::tryNumber(text);
 }
 
+// Hundreds × 100 + remainder, in both unit systems.
+double station(double hundreds, double remainder)
+{
+    return hundreds * 100 + remainder;
+}
+
 } // namespace
 
 std::optional<double> stationValue(const QString& hundreds, const QString& remainder)
@@ -22,7 +28,12 @@ std::optional<double> stationValue(const QString& hundreds, const QString& remai
     const auto r = partValue(remainder);
     if (!h || !r)
         return std::nullopt;
-    return *h * 100 + *r;
+    return station(*h, *r);
+}
+
+double stationValueOrZero(const QString& hundreds, const QString& remainder)
+{
+    return station(num::tryNumber(hundreds).value_or(0.0), num::tryNumber(remainder).value_or(0.0));
 }
 
 bool remainderAccepted(const QString& remainder)

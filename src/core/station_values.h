@@ -10,6 +10,10 @@
 // as 0; a part that is not a number gives no value.
 std::optional<double> stationValue(const QString& hundreds, const QString& remainder);
 
+// The value of a station whose parts count as 0 where they are empty or no
+// number (a ditch saved that way still has a range and a direction).
+double stationValueOrZero(const QString& hundreds, const QString& remainder);
+
 // True when the remainder is a number that still shows below 100 in its
 // "00.00" form (99.995 shows as 100.00 and is refused, like 100 itself).
 bool remainderAccepted(const QString& remainder);

@@ -11,6 +11,7 @@
 #include "platform/tool_bar.h"
 #include "platform/user_dialogs.h"
 #include "core/station_values.h"
+#include "store/ditch_store.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -122,11 +123,7 @@ void frmflex::get_Ditch_records(const QString& ditchNumber)
     trapError(
         [&] {
             adoDitchRS = std::make_shared<db::RecordSet>();
-            if (ditchNumber.isEmpty())
-                adoDitchRS->openTable(app.ProjectConn, QStringLiteral("DITCH"), {}, {}, QStringLiteral("DITCH_NUMBER"));
-            else
-                adoDitchRS->openTable(app.ProjectConn, QStringLiteral("DITCH"), QStringLiteral("DITCH_NUMBER = ?"),
-                                      {ditchNumber}, QStringLiteral("DITCH_NUMBER"));
+            store::DitchStore(app.ProjectConn).openDitches(*adoDitchRS, ditchNumber);
         },
         [](const RunTimeError& e) { ui::msgBox(e.description()); });
 }
@@ -169,8 +166,7 @@ bool frmflex::search_Ditches(const QString& ditchNumber)
 {
     bool found = true; // a failed look-up never lets a number pass as free
     trapReport([&] {
-        found = db::exists(app.ProjectConn, QStringLiteral("select DITCH_NUMBER from DITCH WHERE DITCH_NUMBER = ?"),
-                           {ditchNumber});
+        found = store::DitchStore(app.ProjectConn).numberInUse(ditchNumber);
     });
     return found;
 }
@@ -276,7 +272,7 @@ void frmflex::DeleteCurrentDitch()
                    ui::Icon::Exclamation)
         == ui::Answer::Yes) {
         const bool deleted = trapReport([&] {
-            app.ProjectConn->execute(QStringLiteral("DELETE FROM DITCH WHERE DITCH_NUMBER = ?"), {number});
+            store::DitchStore(app.ProjectConn).deleteDitch(number);
         });
         if (deleted)
             ui::msgBox(QStringLiteral("Current record Deleted! Please Refresh the screen to verify the results"),

@@ -1,6 +1,6 @@
 // Renumbering a ditch: the register asks, the dialog takes a number not in
-// use, and the number is rewritten in DITCH, DITCH_SECTION and SECTION_LINING
-// together. SECTION_PLOT rows keep the old number.
+// use, and the ditch store rewrites the number in DITCH, DITCH_SECTION and
+// SECTION_LINING together. SECTION_PLOT rows keep the old number.
 
 #include "app/shared/app_state.h"
 #include "app/shared/input_procedures.h"
@@ -10,6 +10,9 @@
 #include "platform/text_box.h"
 #include "platform/user_dialogs.h"
 #include "platform/window_kit.h"
+#include "store/ditch_store.h"
+#include "store/lining_store.h"
+#include "store/section_store.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -30,11 +33,8 @@ bool hasSections(const QString& number)
 {
     bool found = true;
     trapReport([&] {
-        found = db::exists(app.ProjectConn,
-                           QStringLiteral("select DITCH_NUMBER from DITCH_SECTION WHERE DITCH_NUMBER = ?"), {number})
-                || db::exists(app.ProjectConn,
-                              QStringLiteral("select DITCH_NUMBER from SECTION_LINING WHERE DITCH_NUMBER = ?"),
-                              {number});
+        found = store::SectionStore(app.ProjectConn).hasDitch(number)
+                || store::LiningStore(app.ProjectConn).hasDitch(number);
     });
     return found;
 }
@@ -66,17 +66,8 @@ void frmflex::ModifyDitchNumber()
         if (app.NewDitchNumber.isEmpty() || app.NewDitchNumber == app.CurrentDitchNumber)
             return;
         showHourglass();
-        const QStringList params{app.NewDitchNumber, app.CurrentDitchNumber};
         try {
-            // All three tables or none.
-            app.ProjectConn->inTransaction([&] {
-                app.ProjectConn->execute(QStringLiteral("UPDATE DITCH SET DITCH_NUMBER = ? WHERE DITCH_NUMBER = ?"),
-                                         params);
-                app.ProjectConn->execute(
-                    QStringLiteral("UPDATE DITCH_SECTION SET DITCH_NUMBER = ? WHERE DITCH_NUMBER = ?"), params);
-                app.ProjectConn->execute(
-                    QStringLiteral("UPDATE SECTION_LINING SET DITCH_NUMBER = ? WHERE DITCH_NUMBER = ?"), params);
-            });
+            store::DitchStore(app.ProjectConn).renumber(app.CurrentDitchNumber, app.NewDitchNumber);
         } catch (...) {
             restorePointer();
             throw;

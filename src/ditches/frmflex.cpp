@@ -11,6 +11,9 @@
 #include "platform/user_dialogs.h"
 #include "platform/window_kit.h"
 #include "sections/frmsectionmain.h"
+#include "store/ditch_store.h"
+#include "store/plot_store.h"
+#include "store/section_store.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -51,6 +54,11 @@ frmflex* frmflex::loaded()
 int frmflex::ditchCount() const
 {
     return Adodc1->recordCount();
+}
+
+DitchStationTexts frmflex::ditchStations() const
+{
+    return {from_stationL->text(), from_stationR->text(), to_stationL->text(), to_stationR->text()};
 }
 
 // --- layout ------------------------------------------------------------------
@@ -244,22 +252,34 @@ void frmflex::load()
             EnterAddMode();
         }
     });
-    resumeNext([&] { OpenSectionRecordsets(); });
+    // Not again when the row selection above has opened both for this ditch:
+    // a load reads the ditch's sections once.
+    resumeNext([&] {
+        const bool opened = flexRS2 && flexRS2->isOpen() && SPlotRS && SPlotRS->isOpen()
+                            && sectionRecordsetsDitch_ == flexgrid1->text();
+        if (!opened)
+            OpenSectionRecordsets();
+    });
     resumeNext([&] { writeCounts(); });
 }
 
 void frmflex::writeCounts()
 {
     DBRecords->setText(QString::number(ditchCount()));
-    DBSections->setText(QString::number(flexRS2 && flexRS2->isOpen() ? flexRS2->recordCount() : 0));
+    // The sections of the ditch whose record sets are open, as the store
+    // counts them.
+    int sections = 0;
+    if (flexRS2 && flexRS2->isOpen())
+        resumeNext([&] { sections = store::SectionStore(app.ProjectConn).count(sectionRecordsetsDitch_); });
+    DBSections->setText(QString::number(sections));
 }
 
 void frmflex::get_flexgrid1_records()
 {
+    const store::Query source = store::DitchStore::registerGridSource();
     Adodc1->databasePath = app.ProjectDbPath;
-    Adodc1->recordSource = QStringLiteral(
-        "SELECT DITCH_NUMBER AS [DITCH NO],  FROM_STATION, TO_STATION, FROM_OFFSET, TO_OFFSET FROM DITCH "
-        "ORDER BY DITCH_NUMBER");
+    Adodc1->recordSource = source.sql;
+    Adodc1->recordSourceParams = source.params;
     Adodc1->refresh();
 }
 
@@ -354,14 +374,13 @@ void frmflex::OpenSectionRecordsets()
 {
     trapReport([&] {
         const QString ditch = flexgrid1->text();
+        sectionRecordsetsDitch_ = ditch;
         flexRS2 = std::make_shared<db::RecordSet>();
-        flexRS2->openTable(app.ProjectConn, QStringLiteral("DITCH_SECTION"), QStringLiteral("DITCH_NUMBER = ?"),
-                           {ditch}, QStringLiteral("SECTION_NUMBER"));
+        store::SectionStore(app.ProjectConn).openBySectionNumber(*flexRS2, ditch);
         if (!flexRS2->bof())
             flexRS2->moveFirst();
         SPlotRS = std::make_shared<db::RecordSet>();
-        SPlotRS->openTable(app.ProjectConn, QStringLiteral("SECTION_PLOT"), QStringLiteral("DITCH_NUMBER = ?"),
-                           {ditch}, QStringLiteral("SECTION_NUMBER"));
+        store::PlotStore(app.ProjectConn).openBySectionNumber(*SPlotRS, ditch);
         if (!SPlotRS->bof())
             SPlotRS->moveFirst();
     });
@@ -393,7 +412,7 @@ void frmflex::cmdsections_Click()
     app.SectionFormDone = false;
     app.SectionGridRow = 1;
     while (!app.SectionFormDone)
-        modal::show(new frmsectionmain(this));
+        modal::show(new frmsectionmain(this, ditchStations()));
     cmdflexrefresh->setFocus();
     cmdflexrefresh_Click();
 }

@@ -19,6 +19,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class TextBox;
+struct DitchStationTexts;
 
 class frmflex : public ModalWindow {
     Q_OBJECT
@@ -26,7 +27,7 @@ public:
     explicit frmflex(QWidget* parent);
     ~frmflex() override;
 
-    // The register while it is loaded (the windows above it read its fields).
+    // The register while it is loaded.
     static frmflex* loaded();
 
     // --- grid and data control
@@ -115,6 +116,10 @@ public:
     // The number of ditches: the rows of the grid query.
     int ditchCount() const;
 
+    // The shown ditch's stations, as the section window takes them when
+    // Design Sections opens it.
+    DitchStationTexts ditchStations() const;
+
 protected:
     bool queryUnload() override;
     void closeBox() override;
@@ -133,5 +138,6 @@ private:
     bool saveMovesFocus_ = false;   // Save's own focus move is running the checks
     bool inputRefused_ = false;     // a check of that move refused (and corrected) its input
     int shownRow_ = 0;          // the grid row whose ditch the details show
+    QString sectionRecordsetsDitch_; // the ditch of the last OpenSectionRecordsets
     QPersistentModelIndex pressedCell_; // where the last mouse press on the grid landed
 };

@@ -303,10 +303,37 @@ void RecordSet::load()
     setPosition(0);
 }
 
+RecordSet RecordSet::projection(const QList<QPair<QString, QString>>& fieldsAs) const
+{
+    RecordSet copy;
+    if (!open_)
+        return copy;
+    std::vector<int> source;
+    for (const auto& [field, name] : fieldsAs) {
+        source.push_back(columnIndex(field));
+        copy.columns_ << name;
+    }
+    copy.rows_.reserve(rows_.size());
+    for (const Row& row : rows_) {
+        Row kept;
+        kept.values.reserve(source.size());
+        for (int column : source)
+            kept.values.push_back(row.values[static_cast<size_t>(column)]);
+        copy.rows_.push_back(std::move(kept));
+    }
+    copy.conn_ = conn_;
+    copy.clearPending();
+    copy.open_ = true;
+    copy.setPosition(0);
+    return copy;
+}
+
 void RecordSet::requery()
 {
     if (!open_)
         raiseRunTimeError(QStringLiteral("The record set is not open."));
+    if (sql_.isEmpty())
+        raiseRunTimeError(QStringLiteral("The record set holds no query to run again."));
     load();
     currentChanged();
 }

@@ -13,6 +13,7 @@
 //
 // Every failure raises RunTimeError with a description.
 
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -156,6 +157,13 @@ public:
     std::function<void()> onCurrentChanged;
 
     const QString& table() const { return table_; }
+
+    // A read-only copy of the stored rows with the given fields only, each
+    // under its new name (first: the field, second: the name), in the same
+    // order: a grid that shows part of rows already read reads nothing again.
+    // The copy holds no query and cannot be requeried; a record set that is
+    // not open gives one that is not open.
+    RecordSet projection(const QList<QPair<QString, QString>>& fieldsAs) const;
 
 private:
     struct Row {

@@ -40,6 +40,13 @@ void DataControl::refresh()
     emit refreshed();
 }
 
+void DataControl::showRows(db::RecordSet rows)
+{
+    conn_.reset();
+    rs_ = std::move(rows);
+    emit refreshed();
+}
+
 // --- FlexGrid ----------------------------------------------------------------
 
 FlexGrid::FlexGrid(QWidget* parent, const QString& name) : QTableWidget(parent)

@@ -31,6 +31,9 @@ public:
 
     // Opens (again) the connection and the query; emits refreshed().
     void refresh();
+    // Shows rows that the window has read already, in place of its own query;
+    // emits refreshed().
+    void showRows(db::RecordSet rows);
     db::RecordSet& recordset() { return rs_; }
     int recordCount() const { return rs_.isOpen() ? rs_.recordCount() : 0; }
 

@@ -4,7 +4,7 @@
 // with the previous section's, and the area COMPUTE with its dialogs.
 
 #include "app/shared/app_state.h"
-#include "core/numbers.h"
+#include "core/drainage_area.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"
 #include "platform/user_dialogs.h"
@@ -19,7 +19,6 @@ namespace {
 
 const QString kAreaMethod = QStringLiteral("AREAMETHOD");
 const QString kStripMethod = QStringLiteral("STRIPMETHOD");
-const QString kAccumulatedFormat = QStringLiteral("0.000");
 
 struct AreaMethodChoice {
     const QString& ownCode;
@@ -50,12 +49,6 @@ void chooseAreaMethod(frmsectionmain* w, const AreaMethodChoice& choice)
     w->areaval->setText(choice.ownCode);
 }
 
-// A previous section's stored value that reads as no number adds nothing.
-double previousValue(const QString& text)
-{
-    return num::tryNumber(text).value_or(0.0);
-}
-
 } // namespace
 
 void frmsectionmain::connectAreaHandlers()
@@ -67,14 +60,8 @@ void frmsectionmain::connectAreaHandlers()
 
 void frmsectionmain::AccumulateAreaCA()
 {
-    resumeNext([&] {
-        accumulated_CA->setText(num::formatNumber(num::toNumber(section_CA->text()) + previousValue(app.PrevAccCA),
-                                                  kAccumulatedFormat));
-    });
-    resumeNext([&] {
-        accumulated_area->setText(num::formatNumber(
-            num::toNumber(section_area->text()) + previousValue(app.PrevAccArea), kAccumulatedFormat));
-    });
+    resumeNext([&] { accumulated_CA->setText(area::accumulatedText(section_CA->text(), app.PrevAccCA)); });
+    resumeNext([&] { accumulated_area->setText(area::accumulatedText(section_area->text(), app.PrevAccArea)); });
 }
 
 void frmsectionmain::OptionAreaMethod_Click()

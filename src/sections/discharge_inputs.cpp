@@ -5,6 +5,7 @@
 #include "app/shared/app_state.h"
 #include "app/shared/input_procedures.h"
 #include "platform/field_events.h"
+#include "core/design_discharges.h"
 #include "core/numbers.h"
 #include "platform/text_box.h"
 #include "platform/user_dialogs.h"
@@ -77,9 +78,7 @@ void frmsectionmain::OwnDischarge_LostFocus(int storm)
     if (row.checked) {
         // A text that is no number cannot be compared and is refused like a
         // value below the 2-year one.
-        const auto value = num::tryNumber(own->text());
-        const auto twoYear = num::tryNumber(SecQ2[1]->text());
-        if (!value || !twoYear || (*value != 0 && *value < *twoYear)) {
+        if (discharge::belowTwoYear(own->text(), SecQ2[1]->text())) {
             showBelowTwoYear(row);
             // The refused value goes: own and end-of-section discharges agree.
             own->setText(savedOwnDischarge_[static_cast<size_t>(storm)]);
@@ -121,10 +120,8 @@ bool frmsectionmain::settleDesignDischarges()
         if (!num::isNumber(own->text()))
             return refuse(row, own);
     }
-    const double twoYear = num::toNumber(SecQ2[1]->text());
     for (const StormRow& row : rows) {
-        const double value = num::toNumber((*row.boxes)[1]->text());
-        if (row.checked && value != 0 && value < twoYear) {
+        if (row.checked && discharge::belowTwoYear((*row.boxes)[1]->text(), SecQ2[1]->text())) {
             showBelowTwoYear(row);
             SSTab1->setCurrentIndex(1);
             fields::setFocusTo(row.focusAfterMessage);

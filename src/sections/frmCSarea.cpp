@@ -195,21 +195,17 @@ std::vector<TextBox*> frmCSarea::listBoxes(int list) const
     }
 }
 
-TextBox* frmCSarea::sectionList(int list) const
-{
-    TextBox* lists[] = {section_->areabufstr1, section_->areabufstr2, section_->areabufstr3, section_->cbufstr1};
-    return lists[list];
-}
-
 void frmCSarea::DecodeAreaBuffers()
 {
     for (int list = 0; list < 4; ++list) {
         for (TextBox* box : listBoxes(list))
             box->clear();
     }
+    const SectionFace section = section_->face();
+    const QString lists[] = {section.areabufstr1, section.areabufstr2, section.areabufstr3, section.cbufstr1};
     for (int list = 0; list < 4; ++list) {
         resumeNext([&] {
-            const QString text = sectionList(list)->text();
+            const QString& text = lists[list];
             if (text.isEmpty())
                 return;
             const std::vector<TextBox*> boxes = listBoxes(list);
@@ -222,14 +218,14 @@ void frmCSarea::DecodeAreaBuffers()
 
 void frmCSarea::EncodeAreaBuffers()
 {
+    std::array<QString, 4> lists;
     for (int list = 0; list < 4; ++list) {
-        resumeNext([&] {
-            QStringList entries;
-            for (TextBox* box : listBoxes(list))
-                entries << box->text();
-            sectionList(list)->setText(joinList(entries));
-        });
+        QStringList entries;
+        for (TextBox* box : listBoxes(list))
+            entries << box->text();
+        lists[static_cast<size_t>(list)] = joinList(entries);
     }
+    section_->SetAreaLists(lists);
 }
 
 // --- C × A and totals -------------------------------------------------------------------
@@ -330,18 +326,8 @@ void frmCSarea::cmdsavearea_Click()
 {
     resumeNext([&] { ComputeAreaTotals(); });
     resumeNext([&] { EncodeAreaBuffers(); });
-    resumeNext([&] {
-        section_->section_CA->setText(TCA->text());
-        section_->section_area->setText(TAREA->text());
-    });
-    resumeNext([&] {
-        const double acc = num::toNumber(TCA->text()) + num::tryNumber(app.PrevAccCA).value_or(0.0);
-        section_->accumulated_CA->setText(num::formatNumber(acc, kTotalFormat));
-    });
-    resumeNext([&] {
-        const double acc = num::toNumber(TAREA->text()) + num::tryNumber(app.PrevAccArea).value_or(0.0);
-        section_->accumulated_area->setText(num::formatNumber(acc, kTotalFormat));
-    });
+    // The accumulated area and C x A follow in the section window.
+    resumeNext([&] { section_->SetSectionArea(TAREA->text(), TCA->text()); });
     unload();
 }
 

@@ -20,7 +20,8 @@ class frmsectionmain;
 class frmCSarea : public ModalWindow {
     Q_OBJECT
 public:
-    // The section window whose area boxes and lists the dialog reads and writes.
+    // The section window whose face the dialog reads and whose area boxes and
+    // lists it writes through its named calls.
     explicit frmCSarea(frmsectionmain* section);
 
     // Area boxes of the three columns (index = row) and the editable C boxes.
@@ -66,9 +67,8 @@ private:
     void load();
     void FillEmptyCOfEnteredAreas();
     void ComputeEditableRowCA(qint16 row);
-    // The boxes of comma list i of the list table, and the section box holding it.
+    // The boxes of comma list i of the list table.
     std::vector<TextBox*> listBoxes(int list) const;
-    TextBox* sectionList(int list) const;
 
     frmsectionmain* section_;
 };

@@ -12,8 +12,8 @@
 #include "core/comma_lists.h"
 #include "sections/frmsectionmain.h"
 #include "core/kirpich.h"
+#include "core/rational_method.h"
 
-#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,12 +21,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-// The rational method takes no Tc below 5 minutes.
-constexpr double kMinimumTc = 5.0;
-const QString kMinimumTcText = QStringLiteral("5.0");
-} // namespace
 
 frmTcRM::frmTcRM(frmsectionmain* section) : ModalWindow(section, QStringLiteral("frmTcRM")), section_(section)
 {
@@ -87,13 +81,13 @@ void frmTcRM::load()
     const bool metric = IsMetricProject();
     app.NumberFormat = metric ? QStringLiteral("0.0000") : QStringLiteral("0.000");
     kit::showUnitCaptions({lblft[10], lblft[11]}, kit::units::kLength, metric);
-    if (!section_->TcStr1->text().isEmpty())
+    if (!section_->face().TcStr1.isEmpty())
         decode_Tcstr();
 }
 
 void frmTcRM::decode_Tcstr()
 {
-    const QStringList parts = splitList(section_->TcStr1->text(), 3);
+    const QStringList parts = splitList(section_->face().TcStr1, 3);
     TextBox* boxes[] = {txtoutlet_height, txttravel_length, txtTc};
     // A shorter list (not one this dialog wrote) leaves the other boxes as they are.
     for (int i = 0; i < parts.size(); ++i)
@@ -102,7 +96,7 @@ void frmTcRM::decode_Tcstr()
 
 void frmTcRM::encode_Tcstr()
 {
-    section_->TcStr1->setText(joinList({txtoutlet_height->text(), txttravel_length->text(), txtTc->text()}));
+    section_->SetTcList(joinList({txtoutlet_height->text(), txttravel_length->text(), txtTc->text()}));
 }
 
 void frmTcRM::ComputeTc()
@@ -119,13 +113,7 @@ void frmTcRM::ComputeTc()
                 computeFailed_ = true;
                 return;
             }
-            double h = OutletHeight;
-            double l = TravelLength;
-            if (IsMetricProject()) {
-                h *= kirpich::kFeetPerMetre;
-                l *= kirpich::kFeetPerMetre;
-            }
-            ComputedTc = kirpich::timeOfConcentration(h, l);
+            ComputedTc = kirpich::timeOfConcentration(OutletHeight, TravelLength, IsMetricProject());
             txtTc->setText(num::formatNumber(ComputedTc, app.NumberFormat));
         },
         [&](const RunTimeError&) {
@@ -147,13 +135,11 @@ void frmTcRM::cmdsaveTc_Click()
     // the inputs or cancels.
     if (computeFailed_)
         return;
-    resumeNext([&] {
-        if (num::toNumber(txtTc->text()) < kMinimumTc)
-            txtTc->setText(kMinimumTcText);
-    });
-    resumeNext([&] { section_->Tc->setText(txtTc->text()); });
+    // The rational method takes no Tc below 5 minutes.
+    resumeNext([&] { txtTc->setText(rational::flooredTc(txtTc->text())); });
+    resumeNext([&] { section_->SetTc(txtTc->text()); });
     resumeNext([&] { encode_Tcstr(); });
-    resumeNext([&] { section_->Check_ComputeTc->setChecked(true); });
+    resumeNext([&] { section_->SetTcComputed(); });
     unload();
 }
 

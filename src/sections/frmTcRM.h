@@ -19,7 +19,8 @@ class frmsectionmain;
 class frmTcRM : public ModalWindow {
     Q_OBJECT
 public:
-    // The section window whose Tc boxes the dialog reads and writes.
+    // The section window whose face the dialog reads and whose Tc boxes it
+    // writes through its named calls.
     explicit frmTcRM(frmsectionmain* section);
 
     QGroupBox* frmPTc;

@@ -6,10 +6,10 @@
 #include "app/frmAbout.h"
 #include "app/shared/app_state.h"
 #include "app/shared/input_procedures.h"
-#include "ditches/frmflex.h"
 #include "platform/field_events.h"
 #include "platform/flex_grid.h"
 #include "core/numbers.h"
+#include "core/station_values.h"
 #include "platform/option_button.h"
 #include "platform/status_bar.h"
 #include "platform/text_box.h"
@@ -32,7 +32,8 @@ frmsectionmain* g_loaded = nullptr;
 
 const QString frmsectionmain::kMetricFreeboard = QStringLiteral("0.150");
 
-frmsectionmain::frmsectionmain(QWidget* parent) : ModalWindow(parent, QStringLiteral("frmsectionmain"))
+frmsectionmain::frmsectionmain(QWidget* parent, const DitchStationTexts& ditchStations)
+    : ModalWindow(parent, QStringLiteral("frmsectionmain")), ditchStations_(ditchStations)
 {
     g_loaded = this;
     buildMenus();
@@ -132,21 +133,13 @@ void frmsectionmain::load()
 
 void frmsectionmain::GetDitchStations()
 {
-    from_stationL->clear();
-    from_stationR->clear();
-    to_stationL->clear();
-    to_stationR->clear();
-    if (frmflex* reg = frmflex::loaded()) {
-        from_stationL->setText(reg->from_stationL->text());
-        from_stationR->setText(reg->from_stationR->text());
-        to_stationL->setText(reg->to_stationL->text());
-        to_stationR->setText(reg->to_stationR->text());
-    }
-    // A ditch saved with a station part empty or not a number counts that part
-    // as 0, so the window still has a range and a direction.
-    auto part = [](const TextBox* box) { return num::tryNumber(box->text()).value_or(0.0); };
-    DitchFromStation = part(from_stationL) * 100 + part(from_stationR);
-    DitchToStation = part(to_stationL) * 100 + part(to_stationR);
+    // The stations the register showed when it opened the window.
+    from_stationL->setText(ditchStations_.fromL);
+    from_stationR->setText(ditchStations_.fromR);
+    to_stationL->setText(ditchStations_.toL);
+    to_stationR->setText(ditchStations_.toR);
+    DitchFromStation = stationValueOrZero(from_stationL->text(), from_stationR->text());
+    DitchToStation = stationValueOrZero(to_stationL->text(), to_stationR->text());
     DitchDirection = DitchFromStation < DitchToStation ? QStringLiteral("UP") : QStringLiteral("DOWN");
 }
 

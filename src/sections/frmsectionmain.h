@@ -4,11 +4,15 @@
 // every command that changes the list unloads the window with the flag false,
 // so that it comes back freshly loaded with the remembered row selected.
 //
-// The window's boxes are its public face: the lining and analysis windows and
-// the dialogs of the flow-data page read and write them directly.
+// Other windows read the section shown through face(), one value of the box
+// texts they need, and write back only through the named calls below it: the
+// dialogs of the flow-data page, the storm-data look-up, and the lining and
+// analysis windows. The register hands the ditch's stations over when it
+// opens the window.
 //
 // The window's procedures live beside it, one file per page or concern:
 //   frmsectionmain.cpp       loading, modes, tool bar, Refresh, closing
+//   section_face.cpp         the face and the named writes of other windows
 //   section_window_layout.cpp the widgets
 //   section_record.cpp       the DITCH_SECTION record set, grid, selection
 //   section_editing.cpp      Add, Copy, Edit, Save, Delete, the number box
@@ -24,9 +28,10 @@
 //   rational_discharge.cpp   the rational-method discharge
 //   area_methods.cpp         the area frame and its two methods
 
+#include "core/runtime_error.h"
+#include "core/section_face.h"
 #include "platform/bound_fields.h"
 #include "platform/modal_window.h"
-#include "core/runtime_error.h"
 
 #include <array>
 
@@ -43,14 +48,41 @@ class QPushButton;
 class QTabWidget;
 class TextBox;
 
+// The begin and end station of the ditch as the register shows them: the
+// hundreds and the remainder of each.
+struct DitchStationTexts {
+    QString fromL;
+    QString fromR;
+    QString toL;
+    QString toR;
+};
+
 class frmsectionmain : public ModalWindow {
     Q_OBJECT
 public:
-    explicit frmsectionmain(QWidget* parent);
+    frmsectionmain(QWidget* parent, const DitchStationTexts& ditchStations);
     ~frmsectionmain() override;
 
     // The section window while it is loaded.
     static frmsectionmain* loaded();
+
+    // ===== what other windows read, and their named writes ======================
+    // The texts of the section shown, as the boxes show them now.
+    SectionFace face() const;
+    // The Tc dialog's SAVE: the Tc, its list of H, L and Tc, and the flag that
+    // the Tc was computed.
+    void SetTc(const QString& tc);
+    void SetTcList(const QString& list);
+    void SetTcComputed();
+    // The area dialogs' SAVE: their four lists (areabufstr1..3, cbufstr1),
+    // and the section's own area and C x A, which the accumulated values follow.
+    void SetAreaLists(const std::array<QString, 4>& lists);
+    void SetSectionArea(const QString& area, const QString& ca);
+    // The storm-data look-up: the 2-, 10-, 50- and 100-year intensities.
+    void SetIntensities(const std::array<QString, 4>& texts);
+    // The irregular point loader of the lining window: an empty bed slope of
+    // the irregular section becomes "0.0".
+    void FillEmptyIrregularSlope();
 
     // ===== frame of the window =================================================
     IndexedToolBar* Toolbar1;
@@ -327,6 +359,8 @@ private:
     void connectAreaHandlers();    // area_methods.cpp
 
     BoundFields bound_;
+    DitchStationTexts ditchStations_;
+    QString chainDitch_; // the ditch whose rows adoSectionRS holds
 
     // Private state and helpers of the pages, each in its own block.
     // -- shape, stations, geometry, ground points --

@@ -132,7 +132,7 @@ void frmstrip::load()
         kit::showUnitCaptions({TAunit, Label3}, kit::units::kDialogArea, IsMetricProject());
     });
     resumeNext([&] {
-        if (!section_->areabufstr1->text().isEmpty())
+        if (!section_->face().areabufstr1.isEmpty())
             DecodeStripBuffers();
     });
     for (int i = 0; i < kStrips; ++i)
@@ -145,7 +145,7 @@ void frmstrip::ComputeStripArea(int strip)
     const auto s = static_cast<size_t>(strip);
     resumeNext([&] {
         const double a = area::stripArea(num::toNumber(stripW[s]->text()),
-                                         num::toNumber(section_->section_length->text()), IsMetricProject());
+                                         num::toNumber(section_->face().section_length), IsMetricProject());
         StripArea[s]->setText(num::formatNumber(a, kAreaFormat));
     });
     // From the rounded area the box shows.
@@ -173,16 +173,14 @@ void frmstrip::EncodeStripBuffers()
         widths << stripW[static_cast<size_t>(i)]->text();
         cs << StripC[static_cast<size_t>(i)]->text();
     }
-    section_->areabufstr1->setText(joinList(widths));
-    section_->cbufstr1->setText(joinList(cs));
-    section_->areabufstr2->clear();
-    section_->areabufstr3->clear();
+    section_->SetAreaLists({joinList(widths), QString(), QString(), joinList(cs)});
 }
 
 void frmstrip::DecodeStripBuffers()
 {
-    const QStringList widths = splitList(section_->areabufstr1->text(), kStrips);
-    const QStringList cs = splitList(section_->cbufstr1->text(), kStrips);
+    const SectionFace section = section_->face();
+    const QStringList widths = splitList(section.areabufstr1, kStrips);
+    const QStringList cs = splitList(section.cbufstr1, kStrips);
     for (int i = 0; i < kStrips; ++i) {
         const auto s = static_cast<size_t>(i);
         stripW[s]->clear();
@@ -236,14 +234,8 @@ void frmstrip::cmdsavearea_Click()
 {
     resumeNext([&] { ComputeStripTotals(); });
     resumeNext([&] { EncodeStripBuffers(); });
-    resumeNext([&] { section_->section_CA->setText(TCA->text()); });
-    resumeNext([&] { section_->section_area->setText(TAREA->text()); });
-    resumeNext([&] {
-        const double accCA = num::toNumber(TCA->text()) + num::tryNumber(app.PrevAccCA).value_or(0.0);
-        const double accArea = num::toNumber(TAREA->text()) + num::tryNumber(app.PrevAccArea).value_or(0.0);
-        section_->accumulated_area->setText(num::formatNumber(accArea, kAreaFormat));
-        section_->accumulated_CA->setText(num::formatNumber(accCA, kAreaFormat));
-    });
+    // The accumulated area and C x A follow in the section window.
+    resumeNext([&] { section_->SetSectionArea(TAREA->text(), TCA->text()); });
     unload();
 }
 

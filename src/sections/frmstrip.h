@@ -17,7 +17,8 @@ class frmsectionmain;
 class frmstrip : public ModalWindow {
     Q_OBJECT
 public:
-    // The section window whose area boxes and lists the dialog reads and writes.
+    // The section window whose face the dialog reads and whose area boxes and
+    // lists it writes through its named calls.
     explicit frmstrip(frmsectionmain* section);
 
     static constexpr int kStrips = 3;

@@ -7,6 +7,8 @@
 #include "platform/option_button.h"
 #include "platform/text_box.h"
 #include "sections/frmsectionmain.h"
+#include "store/lining_store.h"
+#include "store/section_store.h"
 
 #include <QGroupBox>
 
@@ -29,19 +31,12 @@ void frmsectionmain::ClearPreviousSection()
 
 void frmsectionmain::GetPreviousSection()
 {
-    db::RecordSet rs;
-    resumeNext([&] {
-        rs.open(app.ProjectConn,
-                QStringLiteral("SELECT SECTION_NUMBER, TO_SECTIONL, TO_SECTIONR, EL_OUT_RTTR, BW_RTTR, SSL_RTTR, "
-                               "SSR_RTTR, HEIGHT_RTTR, FREEBOARD_RTTR, SSOPTIONVAL, TC, ACCQ2, ACCQ10, ACCQ50, "
-                               "ACCQ100, ACC_AREA, ACC_CA, I2, I10, I50, I100 FROM DITCH_SECTION "
-                               "WHERE DITCH_NUMBER = ? AND SECTION_NUMBER = ?"),
-                {app.SelectedDitch, PrevSectionNumber});
-    });
+    std::optional<store::Row> row;
+    resumeNext([&] { row = store::SectionStore(app.ProjectConn).previousSection(app.SelectedDitch, PrevSectionNumber); });
     // A failed query or a missing row leaves every value as it was.
-    if (!rs.isOpen() || rs.recordCount() == 0)
+    if (!row)
         return;
-    auto field = [&rs](const char* name) { return rs.field(QString::fromLatin1(name)); };
+    auto field = [&row](const char* name) { return row->value(QString::fromLatin1(name)); };
     if (FirstSectionDischargeOption != QLatin1String("INP")) {
         app.PrevAccArea = field("ACC_AREA");
         app.PrevAccCA = field("ACC_CA");
@@ -71,16 +66,7 @@ void frmsectionmain::GetPreviousSection()
 void frmsectionmain::GetPreviousLiningVelocity()
 {
     app.PrevVelocity.clear();
-    resumeNext([&] {
-        db::RecordSet rs;
-        rs.open(app.ProjectConn,
-                QStringLiteral("SELECT VELOCITY FROM SECTION_LINING WHERE DITCH_NUMBER = ? AND SECTION_NUMBER = ?"),
-                {app.SelectedDitch, PrevSectionNumber});
-        if (rs.recordCount() > 0) {
-            rs.moveFirst();
-            app.PrevVelocity = rs.field(QStringLiteral("VELOCITY"));
-        }
-    });
+    resumeNext([&] { app.PrevVelocity = store::LiningStore(app.ProjectConn).velocity(app.SelectedDitch, PrevSectionNumber); });
 }
 
 void frmsectionmain::SetNewSectionDefaults()

@@ -7,11 +7,13 @@
 #include "platform/field_events.h"
 #include "platform/flex_grid.h"
 #include "core/numbers.h"
+#include "core/station_values.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"
 #include "platform/tool_bar.h"
 #include "platform/user_dialogs.h"
 #include "sections/frmsectionmain.h"
+#include "store/section_store.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -251,21 +253,24 @@ void frmsectionmain::mnuSave_Click()
     }
     if (OptionIRR->isChecked())
         PackIrregularPoints();
-    from_section->setText(num::formatNumber(
-        num::toNumber(from_sectionL->text()) * 100 + numberOrZero(from_sectionR), app.NumberFormat));
+    from_section->setText(
+        num::formatNumber(stationValueOrZero(from_sectionL->text(), from_sectionR->text()), app.NumberFormat));
     to_section->setText(
-        num::formatNumber(num::toNumber(to_sectionL->text()) * 100 + numberOrZero(to_sectionR), app.NumberFormat));
+        num::formatNumber(stationValueOrZero(to_sectionL->text(), to_sectionR->text()), app.NumberFormat));
     // A row the database refuses keeps the mode and the entries.
     if (!UpdateRecord())
         return;
-    resumeNext([&] { Adodc2->refresh(); });
+    // The grid's rows as they now stand, counted rather than read again: the
+    // reload below reads them.
+    int rows = sectionCount();
+    resumeNext([&] { rows = store::SectionStore(app.ProjectConn).count(app.SelectedDitch); });
     const QString mode = screenmode->text();
-    if (mode == QLatin1String("EDIT") && adoSectionRS->recordCount() >= 2 && flexgrid2->row() != sectionCount())
+    if (mode == QLatin1String("EDIT") && adoSectionRS->recordCount() >= 2 && flexgrid2->row() != rows)
         ui::msgBox(QStringLiteral("The current section values have been changed!\nPlease review results for all "
                                   "subsequent sections!"),
                    ui::Buttons::Ok, ui::Icon::Information);
     if (mode == QLatin1String("ADD") && adoSectionRS->recordCount() >= 1)
-        app.SectionGridRow = static_cast<qint16>(sectionCount());
+        app.SectionGridRow = static_cast<qint16>(rows);
     screenmode->setText(QStringLiteral("VIEW"));
     SetScreenMode(QStringLiteral("View"));
     for (int b : {5, 3, 1})
@@ -317,11 +322,8 @@ void frmsectionmain::DeleteCurrentSection()
     if (ui::msgBox(QStringLiteral("Delete Current Section Number - ") + number + QStringLiteral(" ?"),
                    ui::Buttons::YesNo, ui::Icon::Exclamation)
         == ui::Answer::Yes) {
-        const bool deleted = trapReport([&] {
-            app.ProjectConn->execute(
-                QStringLiteral("DELETE FROM DITCH_SECTION WHERE DITCH_NUMBER = ? AND SECTION_NUMBER = ?"),
-                {app.SelectedDitch, number});
-        });
+        const bool deleted =
+            trapReport([&] { store::SectionStore(app.ProjectConn).deleteSection(app.SelectedDitch, number); });
         if (deleted) {
             if (row >= 1)
                 app.SectionGridRow = static_cast<qint16>(row - 1);
@@ -329,9 +331,9 @@ void frmsectionmain::DeleteCurrentSection()
                        ui::Buttons::Ok, ui::Icon::Exclamation);
         }
     }
+    // Counted, not read again: the window reloads next.
     resumeNext([&] {
-        Adodc2->refresh();
-        if (sectionCount() == 0)
+        if (store::SectionStore(app.ProjectConn).count(app.SelectedDitch) == 0)
             ui::msgBox(QStringLiteral("No Sections for this Ditch!  Please Add Sections"), ui::Buttons::Ok,
                        ui::Icon::Information);
     });

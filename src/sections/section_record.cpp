@@ -1,6 +1,7 @@
-// The DITCH_SECTION rows of the ditch: the record set in chain order with the
-// facts of the first section, the grid and its data control, the bound boxes,
-// the selection of a row and the look-up of a section number.
+// The DITCH_SECTION rows of the ditch: the record set in chain order (from
+// the section store) with the facts of the first section, the grid and its
+// data control, the bound boxes, the selection of a row and the look-up of a
+// section number.
 
 #include "app/shared/app_state.h"
 #include "app/shared/input_procedures.h"
@@ -9,22 +10,10 @@
 #include "platform/text_box.h"
 #include "platform/user_dialogs.h"
 #include "sections/frmsectionmain.h"
+#include "store/section_store.h"
 
 #include <QLabel>
 #include <QTabWidget>
-
-namespace {
-
-// Chain order: by the FROM station's value (950 before 1050), ascending when
-// the ditch's stations increase; the section number settles equal stations so
-// that the grid and the record set list the rows alike.
-QString chainOrder(const QString& direction)
-{
-    const QString way = direction == QLatin1String("UP") ? QStringLiteral("ASC") : QStringLiteral("DESC");
-    return QStringLiteral("CAST(FROM_SECTION AS REAL) %1, SECTION_NUMBER").arg(way);
-}
-
-} // namespace
 
 int frmsectionmain::sectionCount() const
 {
@@ -102,8 +91,9 @@ void frmsectionmain::get_Section_records(const QString& ditchNumber)
         FirstSectionDischargeOption.clear();
         app.StationsIncreasing = true;
         adoSectionRS = std::make_shared<db::RecordSet>();
-        adoSectionRS->openTable(app.ProjectConn, QStringLiteral("DITCH_SECTION"), QStringLiteral("DITCH_NUMBER = ?"),
-                                {ditchNumber}, chainOrder(DitchDirection));
+        chainDitch_.clear();
+        store::SectionStore(app.ProjectConn).openChain(*adoSectionRS, ditchNumber, DitchDirection);
+        chainDitch_ = ditchNumber;
         if (adoSectionRS->recordCount() >= 1) {
             adoSectionRS->moveFirst();
             app.FirstSectionNumber = adoSectionRS->field(QStringLiteral("SECTION_NUMBER"));
@@ -120,15 +110,18 @@ void frmsectionmain::get_Section_records(const QString& ditchNumber)
 
 void frmsectionmain::get_flexgrid2_records(const QString& ditchNumber)
 {
+    // The grid shows the rows that the section record set has just read for
+    // the ditch, in the same chain order: a load reads the ditch once.
     trapError(
         [&] {
             Adodc2->databasePath = app.ProjectDbPath;
-            Adodc2->recordSource =
-                QStringLiteral("SELECT SECTION_NUMBER AS [ID], FROM_SECTION AS [FROM], TO_SECTION AS [TO], "
-                               "SSOPTIONVAL AS [SHAPE] FROM DITCH_SECTION WHERE DITCH_NUMBER = ? ORDER BY ")
-                + chainOrder(DitchDirection);
-            Adodc2->recordSourceParams = {ditchNumber};
-            Adodc2->refresh();
+            if (adoSectionRS && adoSectionRS->isOpen() && chainDitch_ == ditchNumber) {
+                Adodc2->showRows(store::SectionStore::gridRows(*adoSectionRS));
+                return;
+            }
+            db::RecordSet chain;
+            store::SectionStore(app.ProjectConn).openChain(chain, ditchNumber, DitchDirection);
+            Adodc2->showRows(store::SectionStore::gridRows(chain));
         },
         [](const RunTimeError& e) { ui::msgBox(e.description()); });
 }
@@ -176,10 +169,7 @@ bool frmsectionmain::search_sections(const QString& value, const QString& fieldN
     if (fieldName != QLatin1String("SECTION_NUMBER"))
         return false;
     try {
-        return db::exists(app.ProjectConn,
-                          QStringLiteral("SELECT SECTION_NUMBER FROM DITCH_SECTION WHERE SECTION_NUMBER = ? "
-                                         "AND DITCH_NUMBER = ?"),
-                          {value, app.SelectedDitch});
+        return store::SectionStore(app.ProjectConn).numberInUse(app.SelectedDitch, value);
     } catch (const RunTimeError&) {
         // A look-up that failed never lets a number pass as free.
         return true;

@@ -9,6 +9,8 @@
 #include "platform/window_kit.h"
 #include "sections/frmsectionmain.h"
 #include "sections/frmsectionmodify.h"
+#include "store/lining_store.h"
+#include "store/section_store.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -25,10 +27,7 @@ const QString kInUse = QStringLiteral("New Section already exist in the database
 bool hasLiningRow(const QString& number)
 {
     try {
-        return db::exists(app.ProjectConn,
-                          QStringLiteral("SELECT SECTION_NUMBER FROM SECTION_LINING WHERE DITCH_NUMBER = ? AND "
-                                         "SECTION_NUMBER = ?"),
-                          {app.SelectedDitch, number});
+        return store::LiningStore(app.ProjectConn).hasSection(app.SelectedDitch, number);
     } catch (const RunTimeError&) {
         return true;
     }
@@ -61,16 +60,9 @@ void frmsectionmain::ModifySectionNumber()
             if (app.NewSectionNumber.isEmpty() || app.NewSectionNumber == app.CurrentSectionNumber)
                 return;
             showHourglass();
-            const QStringList params{app.NewSectionNumber, app.SelectedDitch, app.CurrentSectionNumber};
             // Both tables or neither.
-            app.ProjectConn->inTransaction([&] {
-                app.ProjectConn->execute(QStringLiteral("UPDATE DITCH_SECTION SET SECTION_NUMBER = ? WHERE "
-                                                        "DITCH_NUMBER = ? AND SECTION_NUMBER = ?"),
-                                         params);
-                app.ProjectConn->execute(QStringLiteral("UPDATE SECTION_LINING SET SECTION_NUMBER = ? WHERE "
-                                                        "DITCH_NUMBER = ? AND SECTION_NUMBER = ?"),
-                                         params);
-            });
+            store::SectionStore(app.ProjectConn)
+                .renumber(app.SelectedDitch, app.CurrentSectionNumber, app.NewSectionNumber);
             restorePointer();
             ui::msgBox(QStringLiteral("Update completed! Please Refresh the screen to verify your changes"),
                        ui::Buttons::Ok, ui::Icon::Information);

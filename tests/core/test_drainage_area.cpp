@@ -29,6 +29,9 @@ private slots:
     void c_clamped_into_its_range();
     void range_caption_without_bounds_raises();
     void editable_rows_of_the_table();
+    void accumulated_values_data();
+    void accumulated_values();
+    void accumulated_value_without_own_number_raises();
 };
 
 void TestDrainageArea::strip_area_data()
@@ -120,6 +123,37 @@ void TestDrainageArea::editable_rows_of_the_table()
     const int rows[] = {13, 14, 15, 18, 19, 20, 21};
     for (int i = 0; i < landuse::kEditableCs; ++i)
         QCOMPARE(landuse::rowOfEditableC(i), rows[i]);
+}
+
+void TestDrainageArea::accumulated_values_data()
+{
+    QTest::addColumn<QString>("own");
+    QTest::addColumn<QString>("previous");
+    QTest::addColumn<QString>("accumulated");
+    QTest::newRow("own 0.9 and 7.1 from above") << "0.900" << "7.1" << "8.000";
+    QTest::newRow("first section: nothing from above") << "1.25" << "0" << "1.250";
+    QTest::newRow("an empty previous value adds nothing") << "1.25" << "" << "1.250";
+    QTest::newRow("a previous value that is no number adds nothing") << "1.25" << "n/a" << "1.250";
+    // 1.2345 + 0 = 1.2345: the half goes away from zero.
+    QTest::newRow("three decimals, a half away from zero") << "1.2345" << "0" << "1.235";
+}
+
+void TestDrainageArea::accumulated_values()
+{
+    QFETCH(QString, own);
+    QFETCH(QString, previous);
+    QFETCH(QString, accumulated);
+    QCOMPARE(area::accumulatedText(own, previous), accumulated);
+}
+
+void TestDrainageArea::accumulated_value_without_own_number_raises()
+{
+    try {
+        area::accumulatedText(QString(), QStringLiteral("7.1"));
+        QFAIL("no error raised");
+    } catch (const RunTimeError& e) {
+        QCOMPARE(e.description(), QStringLiteral("Type mismatch"));
+    }
 }
 
 QTEST_MAIN(TestDrainageArea)

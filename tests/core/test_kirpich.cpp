@@ -1,4 +1,5 @@
-// The Kirpich time of concentration as a plain function of feet.
+// The Kirpich time of concentration as a plain function of feet, and of the
+// project's units.
 
 #include "core/numbers.h"
 #include "core/runtime_error.h"
@@ -13,6 +14,8 @@ private slots:
     void worked_examples();
     void no_time_without_fall_or_length_data();
     void no_time_without_fall_or_length();
+    void project_units_data();
+    void project_units();
 };
 
 void TestKirpich::worked_examples_data()
@@ -53,6 +56,26 @@ void TestKirpich::no_time_without_fall_or_length()
     QFETCH(double, height);
     QFETCH(double, length);
     QVERIFY_THROWS_EXCEPTION(RunTimeError, kirpich::timeOfConcentration(height, length));
+}
+
+void TestKirpich::project_units_data()
+{
+    QTest::addColumn<double>("height");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<bool>("metric");
+    QTest::addColumn<QString>("tc");
+    QTest::newRow("English: feet as they are") << 20.0 << 2000.0 << false << "15.3354";
+    // 3 m = 9.8424 ft and 300 m = 984.24 ft, as the row in feet above.
+    QTest::newRow("metric: metres turned into feet") << 3.0 << 300.0 << true << "8.8836";
+}
+
+void TestKirpich::project_units()
+{
+    QFETCH(double, height);
+    QFETCH(double, length);
+    QFETCH(bool, metric);
+    QFETCH(QString, tc);
+    QCOMPARE(num::formatNumber(kirpich::timeOfConcentration(height, length, metric), "0.0000"), tc);
 }
 
 QTEST_MAIN(TestKirpich)

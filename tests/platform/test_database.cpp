@@ -875,6 +875,29 @@ private slots:
         rs.moveNext();
         QCOMPARE(calls, 1);
     }
+
+    // --- projection -----------------------------------------------------------------
+
+    void projectionKeepsTheRowsUnderNewNames()
+    {
+        db::RecordSet rs;
+        openDitch(rs, 2);
+        rs.setField("COMMENTS", "pending"); // not stored: the copy shows the stored text
+        const db::RecordSet copy = rs.projection({{"COMMENTS", "NOTE"}, {"DITCH_NUMBER", "ID"}});
+        QCOMPARE(copy.fieldNames(), (QStringList{"NOTE", "ID"}));
+        QCOMPARE(copy.recordCount(), 4);
+        QCOMPARE(copy.absolutePosition(), 0);
+        QStringList cells;
+        db::RecordSet walk = copy;
+        for (walk.moveFirst(); !walk.eof(); walk.moveNext())
+            cells << walk.field("ID") + "|" + walk.field("NOTE");
+        QCOMPARE(cells, (QStringList{"D1|first", "D2|", "RUDDOCK'S GAP|gap", "D4|last"}));
+        QCOMPARE(raisedBy([&] { walk.setField("ID", "X"); }).isEmpty(), false); // read-only
+        QCOMPARE(raisedBy([&] { walk.requery(); }), QStringLiteral("The record set holds no query to run again."));
+        QCOMPARE(raisedBy([&] { (void)rs.projection({{"NO_SUCH_FIELD", "X"}}); }),
+                 QStringLiteral("Item \"NO_SUCH_FIELD\" cannot be found in the record set."));
+        QVERIFY(!db::RecordSet().projection({{"DITCH_NUMBER", "ID"}}).isOpen());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDatabase)

@@ -71,7 +71,7 @@ void DitchFixture::showSections(Script script)
     app.SelectedDitch = ditch;
     app.SectionFormDone = false;
     expectModal(QStringLiteral("frmsectionmain"), std::move(script));
-    modal::show(new frmsectionmain(reg));
+    modal::show(new frmsectionmain(reg, reg->ditchStations()));
 }
 
 void DitchFixture::designSections(const QList<Script>& showings)
@@ -82,7 +82,7 @@ void DitchFixture::designSections(const QList<Script>& showings)
     for (const Script& s : showings)
         expectModal(QStringLiteral("frmsectionmain"), s);
     while (!app.SectionFormDone)
-        modal::show(new frmsectionmain(reg));
+        modal::show(new frmsectionmain(reg, reg->ditchStations()));
 }
 
 // --- stored rows -------------------------------------------------------------------

@@ -4,6 +4,8 @@
 #include "platform/files.h"
 #include "core/runtime_error.h"
 #include "platform/user_dialogs.h"
+#include "store/project_store.h"
+#include "store/storm_data_store.h"
 
 namespace {
 
@@ -23,11 +25,7 @@ void requireProjectDatabase(const db::ConnectionPtr& conn)
     if (!conn->quickCheck())
         raiseRunTimeError(notAProjectDatabase(conn, QStringLiteral("the file is damaged.")));
     for (const char* table : kProjectTables) {
-        // Table names compare without regard to letter case, as in SQL.
-        if (!db::exists(conn,
-                        QStringLiteral("SELECT name FROM sqlite_master "
-                                       "WHERE type = 'table' AND name = ? COLLATE NOCASE"),
-                        {QString::fromLatin1(table)}))
+        if (!store::ProjectStore(conn).hasTable(QString::fromLatin1(table)))
             raiseRunTimeError(notAProjectDatabase(
                 conn, QStringLiteral("its table %1 is missing.").arg(QString::fromLatin1(table))));
     }
@@ -50,7 +48,7 @@ bool OpenProjectDatabase()
         app.StormConn = storm;
 
         auto counties = std::make_shared<db::RecordSet>();
-        counties->open(storm, QStringLiteral("select COUNTY_NAME from STORMDATA Order by COUNTY_NAME"));
+        store::StormDataStore(storm).openCountyList(*counties);
         if (counties->recordCount() == 0)
             raiseRunTimeError(QStringLiteral("The storm data holds no county."));
         counties->moveFirst();
