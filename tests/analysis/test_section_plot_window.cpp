@@ -4,6 +4,8 @@
 // and the unit labels of both unit systems. Hand figures: support/plot_fixture.h.
 
 #include "app/shared/app_state.h"
+#include "platform/database.h"
+#include "sections/frmsectionmain.h"
 #include "platform/text_box.h"
 #include "support/plot_fixture.h"
 #include "support/section_fixture.h"
@@ -18,6 +20,8 @@
 using test::PlotFields;
 using test::PlotFixture;
 using test::storms;
+
+Q_DECLARE_METATYPE(test::Fields)
 
 namespace {
 
@@ -85,6 +89,8 @@ private slots:
     void row_that_cannot_be_written();
     void closing_asks_until_saved_data();
     void closing_asks_until_saved();
+    void opened_over_the_section_window_data();
+    void opened_over_the_section_window();
     void unit_labels_and_values_data();
     void unit_labels_and_values();
 
@@ -403,6 +409,60 @@ void TestSectionPlotWindow::closing_asks_until_saved()
     QCOMPARE(test::messageLog(*env), QStringList({question, question}));
     QCOMPARE(env->dialogs().messages[0].buttons, ui::Buttons::YesNo);
     QVERIFY(fx.storedRows("1").isEmpty());
+    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
+}
+
+void TestSectionPlotWindow::opened_over_the_section_window_data()
+{
+    QTest::addColumn<bool>("irregular");
+    QTest::addColumn<test::Fields>("stored");
+    QTest::addColumn<QStringList>("depths");
+    QTest::addColumn<QStringList>("shears");
+    QTest::newRow("trapezoid")
+        << false
+        << test::Fields{{"SSOPTIONVAL", "TRA"}, {"BW_RTTR", "2.00"}, {"SSL_RTTR", "2.00"}, {"SSR_RTTR", "2.00"},
+                        {"EL_IN_RTTR", "100.00"}, {"EL_OUT_RTTR", "99.00"}, {"SLOPE_RTTR", "0.01"},
+                        {"HEIGHT_RTTR", "1.50"}, {"FREEBOARD_RTTR", "0.50"},
+                        {"SECQ2", "5.00"}, {"SECQ10", "14.20"}, {"SECQ50", "20.00"}, {"SECQ100", "25.00"},
+                        {"ACCQ2", "5.00"}, {"ACCQ10", "14.20"}, {"ACCQ50", "20.00"}, {"ACCQ100", "25.00"}}
+        << QStringList{"0.59", "1.00", "1.18", "1.31"} << QStringList{"0.37", "0.62", "0.74", "0.82"};
+    QTest::newRow("V section")
+        << true
+        << test::Fields{{"SSOPTIONVAL", "IRR"}, {"SLOPE_IRR", "0.1"}, {"HEIGHT_IRR", "2.00"},
+                        {"FREEBOARD_IRR", "0.50"}, {"GRDISTBUFSTR", "0,10,20,,,,,"},
+                        {"GRELEVBUFSTR", "10,8,10,,,,,"},
+                        {"SECQ2", "7.50"}, {"SECQ10", "10.00"}, {"SECQ50", "20.00"}, {"SECQ100", "20.00"},
+                        {"ACCQ2", "7.50"}, {"ACCQ10", "10.00"}, {"ACCQ50", "20.00"}, {"ACCQ100", "20.00"}}
+        << QStringList{"0.50", "0.56", "0.72", "0.72"} << QStringList{"3.12", "3.49", "4.49", "4.49"};
+}
+
+void TestSectionPlotWindow::opened_over_the_section_window()
+{
+    QFETCH(bool, irregular);
+    QFETCH(test::Fields, stored);
+    QFETCH(QStringList, depths);
+    QFETCH(QStringList, shears);
+    test::DitchFixture fx(*env);
+    fx.addSection(test::sectionRow("1", 0, 100, stored));
+    test::withStoredSections(*env, fx, [&](frmsectionmain* s) {
+        const lining::LiningBoxes lining =
+            irregular ? PlotFixture::vSectionLining() : PlotFixture::trapezoidLining();
+        test::expectModal("frmsectionplot", [&](QDialog* d) {
+            auto* w = static_cast<frmsectionplot*>(d);
+            QCOMPARE(w->txtDitchNo->text(), QStringLiteral("D1"));
+            QCOMPARE(w->txtSectionNo->text(), QStringLiteral("1"));
+            QCOMPARE(storms(w->FlowDepth), depths);
+            QCOMPARE(storms(w->txtShear), shears);
+            QCOMPARE(w->IsRegularSection, !irregular);
+            w->mnuSave->trigger();
+            w->cmdExit->click();
+        });
+        frmsectionplot::showModal(s, s->face(), lining);
+    });
+    db::RecordSet rs;
+    rs.open(app.ProjectConn, "SELECT FLOW_DEPTH10 FROM SECTION_PLOT WHERE DITCH_NUMBER = 'D1' AND SECTION_NUMBER = '1'");
+    QCOMPARE(rs.recordCount(), 1);
+    QCOMPARE(rs.field("FLOW_DEPTH10"), depths[1]);
     QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
