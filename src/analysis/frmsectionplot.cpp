@@ -69,12 +69,11 @@ void frmsectionplot::Form_Load()
         SetMetricUnits();
     CueUser();
     OpenSectionPlotRecord();
-    resumeNext([&] { BindResultControls(); });
+    BindResultControls();
+    // A section without a row gets a new one; the bound boxes show it empty.
     resumeNext([&] {
-        if (bound.recordset() && bound.recordset()->recordCount() == 0) {
-            bound.recordset()->addNew();
-            bound.refresh();
-        }
+        if (adoSectionPlotRS && adoSectionPlotRS->recordCount() == 0)
+            adoSectionPlotRS->addNew();
     });
     RecordSaved = false;
     txtDitchNo->setText(section_.Ditch_Number);
