@@ -267,10 +267,12 @@ void frmflex::writeCounts()
 {
     DBRecords->setText(QString::number(ditchCount()));
     // The sections of the ditch whose record sets are open, as the store
-    // counts them.
+    // counts them (the rows read, should the count fail).
     int sections = 0;
-    if (flexRS2 && flexRS2->isOpen())
+    if (flexRS2 && flexRS2->isOpen()) {
+        sections = flexRS2->recordCount();
         resumeNext([&] { sections = store::SectionStore(app.ProjectConn).count(sectionRecordsetsDitch_); });
+    }
     DBSections->setText(QString::number(sections));
 }
 
