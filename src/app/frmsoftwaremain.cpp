@@ -38,23 +38,6 @@ QString startFolder()
     return app.LastFolder.isEmpty() ? files::programFolder() : app.LastFolder;
 }
 
-// The program's own installed files are never replaced by a project: none of
-// their names in the program's folder (whether the file is there or not), nor
-// the program itself.
-bool isInstalledFile(const QString& path)
-{
-    const QFileInfo chosen(path);
-    const bool inProgramFolder =
-        QFileInfo(chosen.absolutePath()).canonicalFilePath() == QFileInfo(files::programFolder()).canonicalFilePath();
-    for (const char* name : {"BrookmeldVX10.rdb", "VXRMSTORM.rdb", "BrookmeldVXHelp.pdf", "DitchReport.xlr"}) {
-        const QString installed = QString::fromLatin1(name);
-        if (files::sameFile(path, files::inProgramFolder(installed))
-            || (inProgramFolder && chosen.fileName().compare(installed, Qt::CaseInsensitive) == 0))
-            return true;
-    }
-    return files::sameFile(path, QCoreApplication::applicationFilePath());
-}
-
 } // namespace
 
 frmsoftwaremain::frmsoftwaremain(QWidget* parent) : QMainWindow(parent)
@@ -159,7 +142,7 @@ void frmsoftwaremain::mnucreateProj_Click()
             mainMessage(QStringLiteral("No project database selected!"), ui::Icon::Exclamation);
             return;
         }
-        if (isInstalledFile(app.ProjectDbPath)) {
+        if (files::isInstalledFile(app.ProjectDbPath)) {
             mainMessage(QStringLiteral("This file belongs to the program and cannot be replaced. "
                                        "Please choose another project database file name."),
                         ui::Icon::Exclamation);

@@ -10,6 +10,7 @@
 #include "platform/tool_bar.h"
 #include "platform/user_dialogs.h"
 #include "platform/window_kit.h"
+#include "report/ditch_report.h"
 #include "sections/frmsectionmain.h"
 #include "store/ditch_store.h"
 #include "store/plot_store.h"
@@ -204,6 +205,9 @@ void frmflex::buildMenus()
     mnusections = menuItem(file, QStringLiteral("Design &Sections"), QStringLiteral("mnusections"), {}, this,
                            &frmflex::cmdsections_Click);
     file->addSeparator();
+    mnuDitchreport = menuItem(file, QStringLiteral("Ditch &Report"), QStringLiteral("mnuDitchreport"), {}, this,
+                              &frmflex::mnuDitchreport_Click);
+    file->addSeparator();
     mnuflexexit = menuItem(file, QStringLiteral("E&xit"), QStringLiteral("mnuflexexit"), Qt::CTRL | Qt::Key_X, this,
                            &frmflex::mnuflexexit_Click);
 
@@ -267,10 +271,12 @@ void frmflex::writeCounts()
 {
     DBRecords->setText(QString::number(ditchCount()));
     // The sections of the ditch whose record sets are open, as the store
-    // counts them.
+    // counts them (the rows read, should the count fail).
     int sections = 0;
-    if (flexRS2 && flexRS2->isOpen())
+    if (flexRS2 && flexRS2->isOpen()) {
+        sections = flexRS2->recordCount();
         resumeNext([&] { sections = store::SectionStore(app.ProjectConn).count(sectionRecordsetsDitch_); });
+    }
     DBSections->setText(QString::number(sections));
 }
 
@@ -309,6 +315,7 @@ void frmflex::SetScreenMode(const QString& mode)
         mnuflexdelete->setEnabled(view);
         cmdsections->setEnabled(view);
         mnusections->setEnabled(view);
+        mnuDitchreport->setEnabled(view);
         mnuflexexit->setEnabled(true);
         Ditch_Details_Frame->setEnabled(edit);
     }
@@ -384,6 +391,25 @@ void frmflex::OpenSectionRecordsets()
         if (!SPlotRS->bof())
             SPlotRS->moveFirst();
     });
+}
+
+void frmflex::mnuDitchreport_Click()
+{
+    // The register stays as it is: same mode, row, details and counts.
+    OpenSectionRecordsets();
+    report::DitchReportValues ditch;
+    resumeNext([&] { ditch.ditchNumber = flexgrid1->text(); });
+    ditch.roadway = Roadway->text();
+    ditch.comments = comments->text();
+    resumeNext([&] {
+        if (flexRS2 && flexRS2->isOpen())
+            ditch.sections = store::rowsOf(*flexRS2);
+    });
+    resumeNext([&] {
+        if (SPlotRS && SPlotRS->isOpen())
+            ditch.plots = store::rowsOf(*SPlotRS);
+    });
+    report::WriteDitchReport(ditch, this);
 }
 
 void frmflex::UpdateStatusBar()

@@ -71,6 +71,7 @@ public:
     QAction* mnumodify;
     QAction* mnuflexdelete;
     QAction* mnusections;
+    QAction* mnuDitchreport;
     QAction* mnuflexexit;
     QAction* mnuflexhelp;
     QAction* mnuflexabout;
@@ -90,6 +91,7 @@ public:
     void flexgrid1_DblClick();
     void cmdflexrefresh_Click();
     void cmdsections_Click();
+    void mnuDitchreport_Click(); // WriteDitchReport
     void mnuflexexit_Click();
     void Toolbar1_ButtonClick(int index);
 

@@ -79,4 +79,18 @@ QString nameOf(const QString& path)
     return QFileInfo(path).fileName();
 }
 
+bool isInstalledFile(const QString& path)
+{
+    const QFileInfo chosen(path);
+    const bool inFolder =
+        QFileInfo(chosen.absolutePath()).canonicalFilePath() == QFileInfo(programFolder()).canonicalFilePath();
+    for (const char* name : {"BrookmeldVX10.rdb", "VXRMSTORM.rdb", "BrookmeldVXHelp.pdf", "DitchReport.xlr"}) {
+        const QString installed = QString::fromLatin1(name);
+        if (sameFile(path, inProgramFolder(installed))
+            || (inFolder && chosen.fileName().compare(installed, Qt::CaseInsensitive) == 0))
+            return true;
+    }
+    return sameFile(path, QCoreApplication::applicationFilePath());
+}
+
 } // namespace files

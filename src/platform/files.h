@@ -21,5 +21,9 @@ bool sameFile(const QString& a, const QString& b);
 // The folder of a path, and its name without the folder.
 QString folderOf(const QString& path);
 QString nameOf(const QString& path);
+// The program's own installed files are never replaced by a file the user
+// names: none of their names in the program's folder (whether the file is
+// there or not), nor the program itself.
+bool isInstalledFile(const QString& path);
 
 } // namespace files

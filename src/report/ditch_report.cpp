@@ -83,6 +83,13 @@ void WriteDitchReport(const DitchReportValues& ditch, QWidget* window)
         ui::msgBox(QStringLiteral("No File Name selected!"), ui::Buttons::Ok, ui::Icon::Exclamation);
         return;
     }
+    // Copying the template over itself, or over another of the program's files, would destroy it.
+    if (files::isInstalledFile(fileName)) {
+        ui::msgBox(QStringLiteral("This file belongs to the program and cannot be replaced. "
+                                  "Please choose another file name for the ditch report."),
+                   ui::Buttons::Ok, ui::Icon::Exclamation);
+        return;
+    }
     if (files::fileExists(fileName)
         && ui::msgBox(QStringLiteral("File Already Exists!   Overwrite?"), ui::Buttons::YesNo, ui::Icon::Information)
                == ui::Answer::No)

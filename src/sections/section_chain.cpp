@@ -32,7 +32,9 @@ void frmsectionmain::ClearPreviousSection()
 void frmsectionmain::GetPreviousSection()
 {
     std::optional<store::Row> row;
-    resumeNext([&] { row = store::SectionStore(app.ProjectConn).previousSection(app.SelectedDitch, PrevSectionNumber); });
+    resumeNext([&] {
+        row = store::SectionStore(app.ProjectConn).previousSection(app.SelectedDitch, PrevSectionNumber);
+    });
     // A failed query or a missing row leaves every value as it was.
     if (!row)
         return;
@@ -66,7 +68,9 @@ void frmsectionmain::GetPreviousSection()
 void frmsectionmain::GetPreviousLiningVelocity()
 {
     app.PrevVelocity.clear();
-    resumeNext([&] { app.PrevVelocity = store::LiningStore(app.ProjectConn).velocity(app.SelectedDitch, PrevSectionNumber); });
+    resumeNext([&] {
+        app.PrevVelocity = store::LiningStore(app.ProjectConn).velocity(app.SelectedDitch, PrevSectionNumber);
+    });
 }
 
 void frmsectionmain::SetNewSectionDefaults()

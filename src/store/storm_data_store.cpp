@@ -12,7 +12,8 @@ rainfall::Coefficients StormDataStore::readCoefficients(db::RecordSet& lookUp, c
 {
     const QString prefix = QString::number(period) + QStringLiteral("YEAR");
     // The column names start with a digit and must be quoted.
-    lookUp.open(conn_, QStringLiteral("SELECT \"%1B\", \"%1D\", \"%1E\" FROM STORMDATA WHERE COUNTY_NAME = ?").arg(prefix),
+    lookUp.open(conn_,
+                QStringLiteral("SELECT \"%1B\", \"%1D\", \"%1E\" FROM STORMDATA WHERE COUNTY_NAME = ?").arg(prefix),
                 {county});
     return {lookUp.field(prefix + QStringLiteral("B")), lookUp.field(prefix + QStringLiteral("D")),
             lookUp.field(prefix + QStringLiteral("E"))};

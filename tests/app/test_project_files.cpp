@@ -337,7 +337,7 @@ void TestProjectFiles::createRefusesInstalledFiles_data()
     QTest::newRow("the template by a longer path") << "../program/BrookmeldVX10.rdb" << "BrookmeldVX10.rdb";
     QTest::newRow("the storm data") << "VXRMSTORM.rdb" << "VXRMSTORM.rdb";
     QTest::newRow("the help file") << "BrookmeldVXHelp.pdf" << "BrookmeldVXHelp.pdf";
-    QTest::newRow("the report template's name, file absent") << "DitchReport.xlr" << QString();
+    QTest::newRow("the report template") << "DitchReport.xlr" << "DitchReport.xlr";
 }
 
 void TestProjectFiles::createRefusesInstalledFiles()

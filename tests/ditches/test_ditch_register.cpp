@@ -7,6 +7,7 @@
 #include "platform/status_bar.h"
 #include "platform/text_box.h"
 #include "platform/tool_bar.h"
+#include "platform/workbook.h"
 #include "support/section_fixture.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QMenu>
 #include <QTest>
 #include <memory>
 
@@ -64,6 +66,8 @@ private slots:
     void setScreenModeIgnoresOtherTexts();
     void toolbarButtonsActOnlyInTheirModes();
     void menusAndToolbarFace();
+    void ditchReportOfTheSelectedDitch();
+    void ditchReportOfADitchWithoutSections();
     void clickSelectsRow();
     void keyboardMoveSelectsRow_data();
     void keyboardMoveSelectsRow();
@@ -254,8 +258,8 @@ void TestDitchRegister::screenModes()
         const QList<QPair<const char*, bool>> states{
             {"mnuflexadd", view},      {"mnuflexvedit", view},   {"mnuflexsave", !view},
             {"mnuflexrefresh", view},  {"mnumodify", view},      {"mnuflexdelete", view},
-            {"mnusections", view},     {"mnuflexexit", true},    {"mnuflexhelp", true},
-            {"mnuflexabout", true}};
+            {"mnusections", view},     {"mnuDitchreport", view}, {"mnuflexexit", true},
+            {"mnuflexhelp", true},     {"mnuflexabout", true}};
         for (const auto& [name, on] : states) {
             auto* action = f->findChild<QAction*>(name);
             QVERIFY2(action, name);
@@ -349,6 +353,7 @@ void TestDitchRegister::menusAndToolbarFace()
             {f->mnumodify, "&Modify Ditch Number", QKeySequence("Ctrl+M")},
             {f->mnuflexdelete, "&Delete Ditch", QKeySequence("Ctrl+D")},
             {f->mnusections, "Design &Sections", QKeySequence()},
+            {f->mnuDitchreport, "Ditch &Report", QKeySequence()},
             {f->mnuflexexit, "E&xit", QKeySequence("Ctrl+X")},
             {f->mnuflexhelp, "&Help ", QKeySequence(Qt::Key_F1)},
             {f->mnuflexabout, "About Tavrin Quelm", QKeySequence()}};
@@ -356,6 +361,15 @@ void TestDitchRegister::menusAndToolbarFace()
             QCOMPARE(action->text(), text);
             QCOMPARE(action->shortcut(), key);
         }
+        // The File menu's items in order, separators as "-".
+        QStringList fileMenu;
+        auto* file = f->findChild<QMenu*>("mnuflexfile");
+        QVERIFY(file);
+        for (QAction* a : file->actions())
+            fileMenu << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(fileMenu, (QStringList{"&Add Ditch", "&Edit Ditch", "&Save Ditch", "&Refresh", "-",
+                                        "&Modify Ditch Number", "-", "&Delete Ditch", "-", "Design &Sections", "-",
+                                        "Ditch &Report", "-", "E&xit"}));
         const QList<QPair<int, QString>> tips{{1, "Add"}, {3, "Edit"}, {5, "Save"}, {8, "Exit"}, {11, "Help"}};
         for (const auto& [index, tip] : tips)
             QCOMPARE(f->Toolbar1->button(index)->toolTip(), tip);
@@ -369,6 +383,55 @@ void TestDitchRegister::menusAndToolbarFace()
     });
     test::expectModal("frmAbout", [](QDialog* w) { w->close(); });
     modal::show(new frmflex(nullptr));
+    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
+}
+
+// --- the ditch report --------------------------------------------------------------
+
+void TestDitchRegister::ditchReportOfTheSelectedDitch()
+{
+    // Ditch B's sections "2" and "10" go to the report in SECTION_NUMBER text
+    // order ("10" first); the register stays as it was.
+    insertDitches({"A", "B"});
+    insertSection("DITCH_SECTION", "B", "2");
+    insertSection("DITCH_SECTION", "B", "10");
+    insertSection("SECTION_PLOT", "B", "2");
+    const QString file = env->path("ditch B.xlsx");
+    env->dialogs().chooseFile(file);
+    app.DitchGridRow = 2;
+    showRegister([&](QDialog* w) {
+        auto* f = reg(w);
+        QCOMPARE(f->flexgrid1->text(), QStringLiteral("B"));
+        f->mnuDitchreport->trigger();
+        QCOMPARE(f->screenmode->text(), QStringLiteral("VIEW"));
+        QCOMPARE(f->flexgrid1->row(), 2);
+        QCOMPARE(f->DBSections->text(), QStringLiteral("2"));
+        f->mnuflexexit_Click();
+    });
+    QVERIFY(env->dialogs().texts().isEmpty());
+    QCOMPARE(env->dialogs().fileDialogs.size(), std::size_t(1));
+    QCOMPARE(env->dialogs().shellOpened, QStringList{file});
+    auto book = xl::Workbook::open(file);
+    xl::Sheet& sheet = book->firstSheet();
+    QCOMPARE(sheet.value(4, 3).text, QStringLiteral("Road B")); // C4, the ditch's road
+    QCOMPARE(sheet.value(10, 1).text, QStringLiteral("B"));     // A10, the ditch
+    QCOMPARE(sheet.value(10, 2).text, QStringLiteral("10"));    // B10, its first section by text order
+    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
+}
+
+void TestDitchRegister::ditchReportOfADitchWithoutSections()
+{
+    insertDitches({"A"});
+    showRegister([&](QDialog* w) {
+        auto* f = reg(w);
+        f->mnuDitchreport->trigger();
+        QCOMPARE(f->screenmode->text(), QStringLiteral("VIEW"));
+        f->mnuflexexit_Click();
+    });
+    QCOMPARE(env->dialogs().messages.size(), std::size_t(1));
+    QCOMPARE(env->dialogs().last().text, QStringLiteral("There are no sections for this Ditch!"));
+    QCOMPARE(env->dialogs().last().icon, ui::Icon::Exclamation);
+    QVERIFY(env->dialogs().fileDialogs.empty());
     QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 

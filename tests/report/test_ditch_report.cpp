@@ -168,6 +168,8 @@ private slots:
     void existingFileReplacedOnYes();
     void templateCopyFails_data();
     void templateCopyFails();
+    void installedFilesRefused_data();
+    void installedFilesRefused();
     void noSpreadsheetApplication();
     void fullRun_data();
     void fullRun();
@@ -189,8 +191,6 @@ void TestDitchReport::init()
 {
     env = std::make_unique<test::Env>();
     window = std::make_unique<QWidget>();
-    QVERIFY(QFile::copy(QDir(QStringLiteral(BVX_BIN_DIR)).filePath("DitchReport.xlr"),
-                        QDir(env->programFolder()).filePath("DitchReport.xlr")));
     setProject(QStringLiteral("ENGLISH"));
     cursorWhenShown = Qt::ArrowCursor;
     c2WhenShown.clear();
@@ -316,7 +316,6 @@ void TestDitchReport::templateCopyFails_data()
     QTest::addColumn<bool>("templateMissing");
     QTest::newRow("template missing, new file") << false << true;
     QTest::newRow("template missing, earlier report of that name") << true << true;
-    QTest::newRow("the chosen file is the template itself") << false << false;
 }
 
 void TestDitchReport::templateCopyFails()
@@ -324,11 +323,9 @@ void TestDitchReport::templateCopyFails()
     QFETCH(bool, earlierFile);
     QFETCH(bool, templateMissing);
     const QString templatePath = QDir(env->programFolder()).filePath("DitchReport.xlr");
-    QString file = env->path("report.xlsx");
+    const QString file = env->path("report.xlsx");
     if (templateMissing)
         QVERIFY(QFile::remove(templatePath));
-    else
-        file = QDir::toNativeSeparators(templatePath);
     QByteArray before;
     if (earlierFile) {
         // An earlier report of that name: it must not be filled as if it were new.
@@ -361,6 +358,36 @@ void TestDitchReport::templateCopyFails()
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll() == before);
     }
+}
+
+void TestDitchReport::installedFilesRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("the report template itself") << "DitchReport.xlr" << "DitchReport.xlr";
+    QTest::newRow("the storm data") << "VXRMSTORM.rdb" << "VXRMSTORM.rdb";
+    QTest::newRow("the project template, other letter case") << "brookmeldvx10.RDB" << "BrookmeldVX10.rdb";
+}
+
+void TestDitchReport::installedFilesRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    QFile f(QDir(env->programFolder()).filePath(file));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    env->dialogs().answer(ui::Answer::Yes); // were the overwrite question asked, it would be answered Yes
+    run(QDir::toNativeSeparators(QDir(env->programFolder()).filePath(name)));
+    QCOMPARE(env->dialogs().texts(), QStringList{"This file belongs to the program and cannot be replaced. "
+                                                 "Please choose another file name for the ditch report."});
+    QCOMPARE(env->dialogs().last().icon, ui::Icon::Exclamation);
+    QCOMPARE(env->dialogs().last().title, QStringLiteral("Brookmeld"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll() == before);
+    QVERIFY(env->dialogs().shellOpened.isEmpty());
+    QVERIFY(app.LastFolder.isEmpty());
+    env->dialogs().answers.clear();
 }
 
 void TestDitchReport::noSpreadsheetApplication()

@@ -122,7 +122,7 @@ Env::Env() : dialogs_(std::make_shared<ScriptedDialogs>())
     expected().clear();
 
     QDir(dir_.path()).mkpath(QStringLiteral("program"));
-    for (const char* name : {"BrookmeldVX10.rdb", "VXRMSTORM.rdb", "BrookmeldVXHelp.pdf"}) {
+    for (const char* name : {"BrookmeldVX10.rdb", "VXRMSTORM.rdb", "BrookmeldVXHelp.pdf", "DitchReport.xlr"}) {
         const QString from = QDir(QStringLiteral(BVX_BIN_DIR)).filePath(QString::fromLatin1(name));
         QFile::copy(from, QDir(programFolder()).filePath(QString::fromLatin1(name)));
     }
@@ -217,7 +217,7 @@ void activate(QWidget* window)
     window->show();
     window->activateWindow();
     QApplication::setActiveWindow(window);
-    QTest::qWaitForWindowActive(window, 1000);
+    (void)QTest::qWaitForWindowActive(window, 1000);
 }
 
 void focus(QWidget* field)
