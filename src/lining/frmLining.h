@@ -205,7 +205,7 @@ private:
 
     // A run ended here: "Print Lining Report" and "Section Summary" follow it.
     void enableResultButtons(bool enabled);
-    // The lead joins the analysis window here.
+    // The section analysis window, modally.
     void openSectionSummary();
 
     // One row of the box table: a box, its field (null for the stone label)

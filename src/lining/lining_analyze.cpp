@@ -1,6 +1,7 @@
 // "Analyze Lining": the run of the chosen material's analysis on the section
 // shown, its messages, and the two commands that stand on a complete run.
 
+#include "analysis/frmsectionplot.h"
 #include "app/shared/app_state.h"
 #include "core/lining/lining_driver.h"
 #include "core/numbers.h"
@@ -57,5 +58,7 @@ void frmLining::cmdSectionSummary_Click()
 
 void frmLining::openSectionSummary()
 {
-    // The section analysis window frmsectionplot opens here, modally; this window stays beneath it.
+    // The analysis reads the boxes as they stand, saved or not; this window
+    // stays beneath it, unchanged.
+    frmsectionplot::showModal(this, section_->face(), face());
 }

@@ -4,6 +4,9 @@
 #include "core/numbers.h"
 #include "sections/frmsectionmain.h"
 
+#include <memory>
+#include <optional>
+
 lining::FlowAtDepth LiningDesign::keep(const lining::FlowAtDepth& flow)
 {
     FlowArea = flow.area;
@@ -24,11 +27,16 @@ void LiningDesign::LoadRegularSectionGeometry()
     app.ChannelSlope = g.bedSlope;
 }
 
+lining::RegularGeometry LiningDesign::loadedRegularGeometry()
+{
+    LoadRegularSectionGeometry();
+    return {app.ChannelBottomWidth, app.LeftSideSlope, app.RightSideSlope, app.ChannelSlope};
+}
+
 double LiningDesign::ComputeNormalDepth(double n, double q)
 {
     keep({});
-    LoadRegularSectionGeometry();
-    const lining::RegularGeometry g{app.ChannelBottomWidth, app.LeftSideSlope, app.RightSideSlope, app.ChannelSlope};
+    const lining::RegularGeometry g = loadedRegularGeometry();
     return keep(lining::computeNormalDepth(g, app.ManningK, n, q)).depth;
 }
 
@@ -50,9 +58,8 @@ void LiningDesign::LoadIrregularSectionPoints()
     MinGroundElevation = points.minElevation;
 }
 
-double LiningDesign::ComputeNormalDepthIrregular(double n, double q)
+lining::GroundPoints LiningDesign::loadedGroundPoints()
 {
-    keep({});
     GroundPointCount = 0;
     LoadIrregularSectionPoints();
     lining::GroundPoints points;
@@ -61,19 +68,35 @@ double LiningDesign::ComputeNormalDepthIrregular(double n, double q)
         points.elevation.push_back(GroundElevation[static_cast<size_t>(i)]);
     }
     points.minElevation = MinGroundElevation;
+    return points;
+}
+
+double LiningDesign::ComputeNormalDepthIrregular(double n, double q)
+{
+    keep({});
+    const lining::GroundPoints points = loadedGroundPoints();
     return keep(lining::computeNormalDepthIrregular(points, app.ChannelSlope, app.ManningK, n, q)).depth;
 }
 
 lining::DepthSearch LiningDesign::depthSearch()
 {
+    // The section window cannot change while a run goes on (it lies beneath
+    // this modal window), so the run's first search loads the geometry and
+    // the others step on it; a load that fails is tried again by the next.
     if (section_->face().SSoptionval == QLatin1String("IRR")) {
-        return [this](double n, double q) {
-            const double depth = ComputeNormalDepthIrregular(n, q);
-            return lining::FlowAtDepth{depth, FlowArea, WettedPerimeter, FlowTopWidth, FlowVelocity};
+        auto points = std::make_shared<std::optional<lining::GroundPoints>>();
+        return [this, points](double n, double q) {
+            keep({});
+            if (!*points)
+                *points = loadedGroundPoints();
+            return keep(lining::computeNormalDepthIrregular(**points, app.ChannelSlope, app.ManningK, n, q));
         };
     }
-    return [this](double n, double q) {
-        const double depth = ComputeNormalDepth(n, q);
-        return lining::FlowAtDepth{depth, FlowArea, WettedPerimeter, FlowTopWidth, FlowVelocity};
+    auto geometry = std::make_shared<std::optional<lining::RegularGeometry>>();
+    return [this, geometry](double n, double q) {
+        keep({});
+        if (!*geometry)
+            *geometry = loadedRegularGeometry();
+        return keep(lining::computeNormalDepth(**geometry, app.ManningK, n, q));
     };
 }

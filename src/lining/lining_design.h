@@ -61,12 +61,15 @@ public:
     // of 0 is refused before any point is read.
     void LoadIrregularSectionPoints();
 
-    // The search of the section's shape ("IRR" the irregular one), as the
-    // lining computations call it.
+    // The search of the section's shape ("IRR" the irregular one) for one
+    // run of the lining computations: the geometry is loaded at its first
+    // search and kept for the run's others.
     lining::DepthSearch depthSearch();
 
 private:
     lining::FlowAtDepth keep(const lining::FlowAtDepth& flow);
+    lining::RegularGeometry loadedRegularGeometry();
+    lining::GroundPoints loadedGroundPoints();
 
     frmsectionmain* section_;
 };

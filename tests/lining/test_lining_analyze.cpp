@@ -9,6 +9,7 @@
 #include "support/lining_fixture.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -47,7 +48,7 @@ private slots:
     void init() { env = std::make_unique<test::Env>(); }
     void cleanup()
     {
-        QCOMPARE(env->problems(), QStringList());
+        QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join('\n')));
         env.reset();
     }
 
@@ -61,6 +62,7 @@ private slots:
     void bendOnTheBareSoilExample();
     void bendThatFailsStillCompletes();
     void completeRunStoresNothing();
+    void sectionSummaryOpensTheAnalysis();
 
 private:
     std::unique_ptr<test::Env> env;
@@ -276,3 +278,29 @@ void TestLiningAnalyze::completeRunStoresNothing()
 
 QTEST_MAIN(TestLiningAnalyze)
 #include "test_lining_analyze.moc"
+
+void TestLiningAnalyze::sectionSummaryOpensTheAnalysis()
+{
+    // The analysis window opens on the boxes as they stand, unsaved: the
+    // concrete lining's n gives the 2-year depth 0.78 of the worked example.
+    test::LiningFixture fx(*env);
+    fx.onLining(Shape::Trapezoid, [&](frmLining* l) {
+        test::pick(l->Mat_type, "Rigid");
+        l->cmdANALYZE_Click();
+        env->dialogs().clear();
+        bool opened = false;
+        test::expectModal("frmsectionplot", [&](QDialog* w) {
+            opened = true;
+            QCOMPARE(w->findChild<QLineEdit*>("txtLining")->text(), QStringLiteral("Rigid"));
+            QCOMPARE(w->findChild<QLineEdit*>("FlowDepth2")->text(), QStringLiteral("0.78"));
+            env->dialogs().answer(ui::Answer::Yes); // Exit without Saving?
+            w->close();
+        });
+        l->cmdSectionSummary->click();
+        QVERIFY(opened);
+        // This window is as it was.
+        QVERIFY(l->isVisible());
+        QCOMPARE(l->txtLining->text(), QStringLiteral("STABLE"));
+        QCOMPARE(l->TWchannel->text(), QStringLiteral("0.78"));
+    });
+}
