@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -24,6 +25,14 @@ namespace {
 QLabel* caption(QWidget* parent, const char* text)
 {
     return kit::label(parent, QString::fromUtf8(text));
+}
+
+// Value boxes keep room for their longest text when a wide panel shares the
+// window: a verdict or a depth cut to its last letters misleads.
+void keepRoomFor(std::initializer_list<QLineEdit*> boxes, const QString& sample)
+{
+    for (QLineEdit* b : boxes)
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(sample) + 16);
 }
 
 } // namespace
@@ -111,6 +120,9 @@ void frmLining::buildWindow()
                         caption(frmriprap, "Length of Protection"), txtLengthP, length(frmriprap, 3)});
     addRow(results, 5, {caption(frmriprap, "Section Stability"), txtLining, nullptr,
                         caption(frmriprap, "Addl. Freeboard Reqd."), txtSE, length(frmriprap, 4)});
+    keepRoomFor({TWchannel, nch, sftw, DesignSS, txtPermSSL, txtLining, txttopwidth, txtVelocity, C_Curvature,
+                 txtBendSS, txtLengthP, txtSE},
+                QStringLiteral("UNSTABLE"));
 
     // --- vegetative lining -------------------------------------------------------------
     frmvegetative = kit::frame(this, QStringLiteral("Vegetative Lining"), QStringLiteral("frmvegetative"));
@@ -138,7 +150,9 @@ void frmLining::buildWindow()
     // --- underlying soil ----------------------------------------------------------------
     FrameSoil = kit::frame(this, QStringLiteral("Underlying Soil"), QStringLiteral("FrameSoil"));
     txtsoiltype = kit::readOnlyBox(FrameSoil, QStringLiteral("txtsoiltype"));
-    txtsoiltype->setCursorPosition(0);
+    // A long soil description shows its beginning, as a reader starts it.
+    connect(txtsoiltype, &QLineEdit::textChanged, txtsoiltype, [this] { txtsoiltype->setCursorPosition(0); });
+    keepRoomFor({txtsoiltype}, QStringLiteral("GC Clayey gravels, gravel-sand-clay mix"));
     soil_help = kit::button(FrameSoil, QStringLiteral("..."), QStringLiteral("soil_help"));
     soil_help->setToolTip(QStringLiteral("SOIL TYPES"));
     txtastm = kit::displayBox(FrameSoil, QStringLiteral("txtastm"));
@@ -154,6 +168,7 @@ void frmLining::buildWindow()
     addRow(piGrid, 0, {caption(FraPI, "Plasticity Index"), txtPI});
     addRow(piGrid, 1, {caption(FraPI, "Void Ratio"), txtvoid});
     txtPermSS = kit::box(FrameSoil, QStringLiteral("txtPermSS"));
+    keepRoomFor({txtastm, txtd75, txtPI, txtvoid, txtPermSS}, QStringLiteral("0000.000"));
     auto* soilGrid = new QGridLayout(FrameSoil);
     soilGrid->addWidget(caption(FrameSoil, "Soil Type"), 0, 0);
     soilGrid->addWidget(txtsoiltype, 0, 1, 1, 2);
@@ -185,6 +200,9 @@ void frmLining::buildWindow()
     }
     addRow(recp, 5, {caption(fraRECP, "Mannings n for RECP"), txtnRECP});
     addRow(recp, 6, {caption(fraRECP, "Perm. Shear Stress on RECP lining"), txtPermSRECP, shear(fraRECP, 7)});
+    keepRoomFor({txtProduct, txtShearL, testShear[0], testShear[1], testShear[2], testn[0], testn[1], testn[2],
+                 txtnRECP, txtPermSRECP},
+                QStringLiteral("0000.000"));
 
     // --- rock riprap and gabion ---------------------------------------------------------------
     FraRiprap = kit::frame(this, QStringLiteral("Stone Riprap"), QStringLiteral("FraRiprap"));
@@ -210,6 +228,9 @@ void frmLining::buildWindow()
     addRow(stone, 6, {caption(FraRiprap, "Shields Factor"), Shields});
     addRow(stone, 7, {caption(FraRiprap, "Reynolds Number"), Reynolds});
     addRow(stone, 8, {caption(FraRiprap, "Shear velocity"), shearvelocity, velocity(FraRiprap, 1)});
+    keepRoomFor({stonedensity, txtavgsideslope, D50Provided, txtd50S, txtd50, SafetyF, Shields, Reynolds,
+                 shearvelocity},
+                QStringLiteral("0000000"));
 
     // --- commands ----------------------------------------------------------------------------
     cmdANALYZE = kit::button(this, QStringLiteral("Analyze Lining"), QStringLiteral("cmdANALYZE"));

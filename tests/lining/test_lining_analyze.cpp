@@ -8,6 +8,7 @@
 #include "support/env.h"
 #include "support/lining_fixture.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +34,20 @@ QStringList shown(frmLining* l, const QStringList& expected)
         out << name + "=" + (box ? box->text() : l->findChild<QLabel*>(name)->text());
     }
     return out;
+}
+
+// Boxes of the shown panels whose text does not fit: a verdict or depth cut
+// to its last letters misleads.
+QStringList cutBoxes(frmLining* l)
+{
+    QStringList cut;
+    l->adjustSize();
+    QCoreApplication::processEvents();
+    for (TextBox* box : l->findChildren<TextBox*>()) {
+        if (box->isVisibleTo(l) && box->fontMetrics().horizontalAdvance(box->text()) > box->width() - 8)
+            cut << box->objectName() + "=" + box->text();
+    }
+    return cut;
 }
 
 bool resultCommandsEnabled(const frmLining* l)
@@ -128,6 +143,7 @@ void TestLiningAnalyze::completeRunOfEachMaterial()
         l->cmdANALYZE_Click();
         QCOMPARE(test::messageLog(*env), QStringList({kComplete}));
         QCOMPARE(shown(l, expected), expected);
+        QCOMPARE(cutBoxes(l), QStringList());
         // A straight reach: the bend results keep their dash.
         QCOMPARE(test::texts({l->txtBendSS, l->txtLengthP, l->txtSE}), QStringList({"-", "-", "-"}));
         QVERIFY(resultCommandsEnabled(l));
