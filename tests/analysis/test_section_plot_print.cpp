@@ -6,6 +6,7 @@
 #include "platform/text_box.h"
 #include "support/plot_fixture.h"
 #include "support/section_fixture.h"
+#include "support/window_test.h"
 
 #include <QFile>
 #include <QImage>
@@ -58,20 +59,14 @@ int cyanPixels(const QString& pdf, const QString& pngBase)
 
 } // namespace
 
-class TestSectionPlotPrint : public QObject {
+class TestSectionPlotPrint : public test::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { env = std::make_unique<test::Env>(); }
-    void cleanup() { env.reset(); }
-
     void page_of_the_section_data();
     void page_of_the_section();
     void metric_captions_printed();
     void cancel_prints_nothing();
     void printer_failure_says_why();
-
-private:
-    std::unique_ptr<test::Env> env;
 };
 
 void TestSectionPlotPrint::page_of_the_section_data()
@@ -146,7 +141,6 @@ void TestSectionPlotPrint::page_of_the_section()
     const int cyan = cyanPixels(pdf, env->path("page"));
     QVERIFY2(cyan > 10, qPrintable(QString::number(cyan)));
     QCOMPARE(test::messageLog(*env), QStringList({test::message("Exit without Saving?", "information")}));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionPlotPrint::metric_captions_printed()
@@ -170,7 +164,6 @@ void TestSectionPlotPrint::metric_captions_printed()
                                QStringLiteral("Flow Velocity 1.23 m/sec 1.67 m/sec 1.86 m/sec 1.86 m/sec"),
                                QStringLiteral("Shear 30.41 Pa 49.05 Pa 63.77 Pa 63.77 Pa")})
         QVERIFY2(page.contains(row), qPrintable(row + "\npage:\n" + page.join('\n')));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionPlotPrint::cancel_prints_nothing()
@@ -184,7 +177,6 @@ void TestSectionPlotPrint::cancel_prints_nothing()
         test::exitWithoutSaving(*env, w);
     });
     QCOMPARE(env->dialogs().printerDialogs, 1);
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionPlotPrint::printer_failure_says_why()
@@ -199,7 +191,6 @@ void TestSectionPlotPrint::printer_failure_says_why()
         QCOMPARE(env->dialogs().last().icon, ui::Icon::Exclamation);
         test::exitWithoutSaving(*env, w);
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 QTEST_MAIN(TestSectionPlotPrint)

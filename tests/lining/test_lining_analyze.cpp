@@ -7,6 +7,7 @@
 #include "platform/text_box.h"
 #include "support/env.h"
 #include "support/lining_fixture.h"
+#include "support/window_test.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -42,16 +43,9 @@ bool resultCommandsEnabled(const frmLining* l)
 
 } // namespace
 
-class TestLiningAnalyze : public QObject {
+class TestLiningAnalyze : public test::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { env = std::make_unique<test::Env>(); }
-    void cleanup()
-    {
-        QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join('\n')));
-        env.reset();
-    }
-
     void completeRunOfEachMaterial_data();
     void completeRunOfEachMaterial();
     void irregularSectionAtItsOwnSlope();
@@ -63,9 +57,6 @@ private slots:
     void bendThatFailsStillCompletes();
     void completeRunStoresNothing();
     void sectionSummaryOpensTheAnalysis();
-
-private:
-    std::unique_ptr<test::Env> env;
 };
 
 void TestLiningAnalyze::completeRunOfEachMaterial_data()

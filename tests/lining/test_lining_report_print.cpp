@@ -4,6 +4,7 @@
 #include "platform/text_box.h"
 #include "support/env.h"
 #include "support/lining_fixture.h"
+#include "support/window_test.h"
 
 #include <QProcess>
 #include <QPushButton>
@@ -45,22 +46,12 @@ int pageCount(const QString& pdf)
 
 } // namespace
 
-class TestLiningReportPrint : public QObject {
+class TestLiningReportPrint : public test::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { env = std::make_unique<test::Env>(); }
-    void cleanup()
-    {
-        QCOMPARE(env->problems(), QStringList());
-        env.reset();
-    }
-
     void printsThePageOfTheRun_data();
     void printsThePageOfTheRun();
     void cancelPrintsNothing();
-
-private:
-    std::unique_ptr<test::Env> env;
 };
 
 void TestLiningReportPrint::printsThePageOfTheRun_data()

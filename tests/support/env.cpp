@@ -151,12 +151,18 @@ QString Env::path(const QString& name) const
     return QDir(dir_.path()).filePath(name);
 }
 
-QString Env::createProject(const QString& fileName, const QString& units, const QString& name, const QString& county)
+QString Env::emptyProject(const QString& fileName)
 {
     const QString file = path(fileName);
     QFile::remove(file);
     QFile::copy(QDir(programFolder()).filePath(QStringLiteral("BrookmeldVX10.rdb")), file);
     QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::WriteOwner);
+    return file;
+}
+
+QString Env::createProject(const QString& fileName, const QString& units, const QString& name, const QString& county)
+{
+    const QString file = emptyProject(fileName);
     db::Connection conn;
     conn.open(file);
     conn.execute(QStringLiteral("INSERT INTO PROJECT (PROJECT_ID, PROJECT_NAME, DESIGNER, DESCRIPTION, LOCATION, "

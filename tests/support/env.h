@@ -37,6 +37,8 @@ public:
     // A path in the test's own temporary folder.
     QString path(const QString& name) const;
 
+    // A new project database from the template, without a PROJECT row.
+    QString emptyProject(const QString& fileName);
     // A new project database from the template with one PROJECT row.
     QString createProject(const QString& fileName, const QString& units = QStringLiteral("ENGLISH"),
                           const QString& name = QStringLiteral("Test Road"),

@@ -1,6 +1,8 @@
 #pragma once
 // What the ditch register tests share: ditch rows put straight into the open
-// project, reading them back, and running the register as the Design menu does.
+// project, reading them back, and running the register as the Design menu does;
+// a project with one ditch on disk; and the base of the register tests, a main
+// window over an open project.
 
 #include "app/frmsoftwaremain.h"
 #include "app/shared/app_state.h"
@@ -9,11 +11,12 @@
 #include "platform/flex_grid.h"
 #include "platform/modal_window.h"
 #include "support/env.h"
+#include "support/window_test.h"
 
 #include <QDialog>
 #include <QStringList>
 
-namespace ditchtest {
+namespace test {
 
 struct Ditch {
     QString number;
@@ -24,7 +27,7 @@ struct Ditch {
 // A ditch of the open project.
 inline void insertDitch(const Ditch& d)
 {
-    test::insertDitch(*app.ProjectConn, {d.number, d.roadway, d.fromL, d.fromR, d.toL, d.toR, app.ProjectID});
+    insertDitch(*app.ProjectConn, {d.number, d.roadway, d.fromL, d.fromR, d.toL, d.toR, app.ProjectID});
 }
 
 // Ditches with only a number and a road named after it.
@@ -61,17 +64,17 @@ inline QStringList ditchNumbers()
 // showing (each Refresh unloads it and the loop shows it again). The main
 // window must exist before the project opens, since its load clears the
 // product name and the remembered rows.
-inline void runRegister(frmsoftwaremain& main, const QList<test::Script>& showings)
+inline void runRegister(frmsoftwaremain& main, const QList<Script>& showings)
 {
-    for (const test::Script& s : showings)
-        test::expectModal(QStringLiteral("frmflex"), s);
+    for (const Script& s : showings)
+        expectModal(QStringLiteral("frmflex"), s);
     main.mnuDitch_Click();
 }
 
 // One showing of the register, without the main window's loop.
-inline void showRegister(const test::Script& script)
+inline void showRegister(const Script& script)
 {
-    test::expectModal(QStringLiteral("frmflex"), script);
+    expectModal(QStringLiteral("frmflex"), script);
     modal::show(new frmflex(nullptr));
 }
 
@@ -80,4 +83,40 @@ inline frmflex* reg(QDialog* w)
     return static_cast<frmflex*>(w);
 }
 
-} // namespace ditchtest
+// Sets PRODUCT_NAME of a project file's row (NULL for a null text).
+inline void setProductName(const QString& file, const QString& productName)
+{
+    db::Connection conn;
+    conn.open(file);
+    if (productName.isNull())
+        conn.execute(QStringLiteral("UPDATE PROJECT SET PRODUCT_NAME = NULL"));
+    else
+        conn.execute(QStringLiteral("UPDATE PROJECT SET PRODUCT_NAME = ?"), {productName});
+    conn.close();
+}
+
+// A project file with one ditch, so that the register opens in VIEW mode.
+inline QString projectWithDitch(Env& env, const QString& productName = QStringLiteral("BROOKMELD"))
+{
+    const QString file = env.createProject(QStringLiteral("p.kpf"));
+    setProductName(file, productName);
+    db::Connection conn;
+    conn.open(file);
+    insertDitch(conn, {"1", "Mill Road", "10", "00.00", "12", "50.00", "P-1"});
+    conn.close();
+    return file;
+}
+
+// The register tests: the main window over a new project, open as the current
+// project (the main window first, as runRegister needs).
+class RegisterTest : public MainWindowTest {
+    Q_OBJECT
+protected slots:
+    void init()
+    {
+        MainWindowTest::init();
+        env->openProject(env->createProject(QStringLiteral("p.kpf")));
+    }
+};
+
+} // namespace test
