@@ -48,11 +48,7 @@ inline QStringList column(const QString& sql, const db::Params& params = {})
 {
     db::RecordSet rs;
     rs.open(app.ProjectConn, sql, params);
-    QStringList out;
-    if (rs.recordCount() > 0)
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            out << rs.field(rs.fieldNames().first());
-    return out;
+    return firstFields(rs);
 }
 
 inline QStringList ditchNumbers()

@@ -196,7 +196,7 @@ QStringList Env::problems() const
     return out;
 }
 
-// --- rows put straight into a database ----------------------------------------------
+// --- rows put straight into a database, and read back --------------------------------
 
 void insertRow(db::Connection& conn, const QString& table, const QStringList& names, const QStringList& values)
 {
@@ -204,6 +204,15 @@ void insertRow(db::Connection& conn, const QString& table, const QStringList& na
     conn.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                      .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
                  values);
+}
+
+QStringList firstFields(db::RecordSet& rs)
+{
+    QStringList out;
+    if (rs.recordCount() > 0)
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            out << rs.field(rs.fieldNames().first());
+    return out;
 }
 
 void insertDitch(db::Connection& conn, const DitchRow& d)

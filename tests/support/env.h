@@ -21,6 +21,7 @@ class QWidget;
 
 namespace db {
 class Connection;
+class RecordSet;
 }
 
 namespace test {
@@ -56,9 +57,11 @@ private:
     std::shared_ptr<ui::UserDialogs> previous_;
 };
 
-// --- rows put straight into a database --------------------------------------
+// --- rows put straight into a database, and read back ----------------------
 // Inserts one row: the column names as SQL wants them, the values bound.
 void insertRow(db::Connection& conn, const QString& table, const QStringList& names, const QStringList& values);
+// The rows of a record set, first field of each, in order.
+QStringList firstFields(db::RecordSet& rs);
 
 // A DITCH row as the register stores it: FROM_STATION and TO_STATION are the
 // hundreds and the remainder joined with "+".
