@@ -4,13 +4,13 @@
 // captions, and the drawing; Cancel and a printer that fails.
 
 #include "platform/text_box.h"
+#include "support/pdf_pages.h"
 #include "support/plot_fixture.h"
 #include "support/section_fixture.h"
 #include "support/window_test.h"
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -19,26 +19,7 @@ using test::PlotFixture;
 
 namespace {
 
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QStringLiteral("<%1 failed: %2>").arg(program, QString::fromUtf8(process.readAllStandardError()));
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The rows of the page, blanks between the words made single.
-QStringList pageRows(const QString& pdf)
-{
-    QStringList rows;
-    for (const QString& line : run("pdftotext", {"-layout", pdf, "-"}).split('\n')) {
-        const QString row = line.simplified();
-        if (!row.isEmpty())
-            rows << row;
-    }
-    return rows;
-}
+using test::pageRows;
 
 // The cyan pixels of the page rendered at 100 dots per inch. Nothing but the
 // drawing's water is cyan; the V section's shallow water (a triangle 56 by 6
@@ -46,7 +27,7 @@ QStringList pageRows(const QString& pdf)
 // once the picture is scaled onto the page.
 int cyanPixels(const QString& pdf, const QString& pngBase)
 {
-    run("pdftoppm", {"-png", "-r", "100", "-singlefile", pdf, pngBase});
+    test::runTool("pdftoppm", {"-png", "-r", "100", "-singlefile", pdf, pngBase});
     const QImage page(pngBase + ".png");
     int cyan = 0;
     for (int y = 0; y < page.height(); ++y)
