@@ -16,6 +16,7 @@
 #include "platform/text_box.h"
 #include "support/plot_fixture.h"
 #include "support/section_fixture.h"
+#include "support/window_test.h"
 
 #include <QAction>
 #include <QFile>
@@ -53,12 +54,9 @@ QString check(const QImage& picture, const Points& wet, const Points& dry)
 
 } // namespace
 
-class TestSectionPlotDrawing : public QObject {
+class TestSectionPlotDrawing : public test::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { env = std::make_unique<test::Env>(); }
-    void cleanup() { env.reset(); }
-
     void water_where_the_section_holds_it_data();
     void water_where_the_section_holds_it();
     void scale_box_typing_data();
@@ -68,9 +66,6 @@ private slots:
     void save_bitmap_writes_the_picture();
     void save_bitmap_failure_says_why();
     void save_bitmap_cancelled();
-
-private:
-    std::unique_ptr<test::Env> env;
 };
 
 void TestSectionPlotDrawing::water_where_the_section_holds_it_data()
@@ -102,7 +97,6 @@ void TestSectionPlotDrawing::water_where_the_section_holds_it()
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         test::exitWithoutSaving(*env, w);
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionPlotDrawing::scale_box_typing_data()
@@ -141,7 +135,6 @@ void TestSectionPlotDrawing::scale_box_typing()
         QCOMPARE(w->lblHVValue->text(), QString::number(scale / 10.0, 'f', 3));
         test::exitWithoutSaving(*env, w);
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionPlotDrawing::leaving_a_refused_scale_keeps_its_text()
@@ -153,7 +146,6 @@ void TestSectionPlotDrawing::leaving_a_refused_scale_keeps_its_text()
         QCOMPARE(w->VScale, 5.0f);
         test::exitWithoutSaving(*env, w);
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionPlotDrawing::scroll_bar_redraws_at_the_new_scale()
@@ -175,7 +167,6 @@ void TestSectionPlotDrawing::scroll_bar_redraws_at_the_new_scale()
         QCOMPARE(env->dialogs().beeps, 0);
         test::exitWithoutSaving(*env, w);
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionPlotDrawing::save_bitmap_writes_the_picture()
@@ -200,7 +191,6 @@ void TestSectionPlotDrawing::save_bitmap_writes_the_picture()
     QVERIFY(isWater(saved, {284, 153}));
     QVERIFY(!isWater(saved, {284, 140}));
     QCOMPARE(test::messageLog(*env), QStringList({test::message("Exit without Saving?", "information")}));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionPlotDrawing::save_bitmap_failure_says_why()
@@ -218,7 +208,6 @@ void TestSectionPlotDrawing::save_bitmap_failure_says_why()
         test::exitWithoutSaving(*env, w);
     });
     QVERIFY(!QFile::exists("/no-such-folder/plot.bmp"));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionPlotDrawing::save_bitmap_cancelled()
@@ -230,7 +219,6 @@ void TestSectionPlotDrawing::save_bitmap_cancelled()
         test::exitWithoutSaving(*env, w);
     });
     QCOMPARE(env->dialogs().fileDialogs.size(), size_t(1));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 QTEST_MAIN(TestSectionPlotDrawing)

@@ -4,12 +4,13 @@
 // captions, and the drawing; Cancel and a printer that fails.
 
 #include "platform/text_box.h"
+#include "support/pdf_pages.h"
 #include "support/plot_fixture.h"
 #include "support/section_fixture.h"
+#include "support/window_test.h"
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -18,26 +19,7 @@ using test::PlotFixture;
 
 namespace {
 
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QStringLiteral("<%1 failed: %2>").arg(program, QString::fromUtf8(process.readAllStandardError()));
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The rows of the page, blanks between the words made single.
-QStringList pageRows(const QString& pdf)
-{
-    QStringList rows;
-    for (const QString& line : run("pdftotext", {"-layout", pdf, "-"}).split('\n')) {
-        const QString row = line.simplified();
-        if (!row.isEmpty())
-            rows << row;
-    }
-    return rows;
-}
+using test::pageRows;
 
 // The cyan pixels of the page rendered at 100 dots per inch. Nothing but the
 // drawing's water is cyan; the V section's shallow water (a triangle 56 by 6
@@ -45,7 +27,7 @@ QStringList pageRows(const QString& pdf)
 // once the picture is scaled onto the page.
 int cyanPixels(const QString& pdf, const QString& pngBase)
 {
-    run("pdftoppm", {"-png", "-r", "100", "-singlefile", pdf, pngBase});
+    test::runTool("pdftoppm", {"-png", "-r", "100", "-singlefile", pdf, pngBase});
     const QImage page(pngBase + ".png");
     int cyan = 0;
     for (int y = 0; y < page.height(); ++y)
@@ -58,20 +40,14 @@ int cyanPixels(const QString& pdf, const QString& pngBase)
 
 } // namespace
 
-class TestSectionPlotPrint : public QObject {
+class TestSectionPlotPrint : public test::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { env = std::make_unique<test::Env>(); }
-    void cleanup() { env.reset(); }
-
     void page_of_the_section_data();
     void page_of_the_section();
     void metric_captions_printed();
     void cancel_prints_nothing();
     void printer_failure_says_why();
-
-private:
-    std::unique_ptr<test::Env> env;
 };
 
 void TestSectionPlotPrint::page_of_the_section_data()
@@ -146,7 +122,6 @@ void TestSectionPlotPrint::page_of_the_section()
     const int cyan = cyanPixels(pdf, env->path("page"));
     QVERIFY2(cyan > 10, qPrintable(QString::number(cyan)));
     QCOMPARE(test::messageLog(*env), QStringList({test::message("Exit without Saving?", "information")}));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionPlotPrint::metric_captions_printed()
@@ -170,7 +145,6 @@ void TestSectionPlotPrint::metric_captions_printed()
                                QStringLiteral("Flow Velocity 1.23 m/sec 1.67 m/sec 1.86 m/sec 1.86 m/sec"),
                                QStringLiteral("Shear 30.41 Pa 49.05 Pa 63.77 Pa 63.77 Pa")})
         QVERIFY2(page.contains(row), qPrintable(row + "\npage:\n" + page.join('\n')));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionPlotPrint::cancel_prints_nothing()
@@ -184,7 +158,6 @@ void TestSectionPlotPrint::cancel_prints_nothing()
         test::exitWithoutSaving(*env, w);
     });
     QCOMPARE(env->dialogs().printerDialogs, 1);
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionPlotPrint::printer_failure_says_why()
@@ -199,7 +172,6 @@ void TestSectionPlotPrint::printer_failure_says_why()
         QCOMPARE(env->dialogs().last().icon, ui::Icon::Exclamation);
         test::exitWithoutSaving(*env, w);
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 QTEST_MAIN(TestSectionPlotPrint)

@@ -9,6 +9,7 @@
 #include "platform/text_box.h"
 #include "support/plot_fixture.h"
 #include "support/section_fixture.h"
+#include "support/window_test.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -66,12 +67,9 @@ QString unitCaptions(frmsectionplot* w)
 
 } // namespace
 
-class TestSectionPlotWindow : public QObject {
+class TestSectionPlotWindow : public test::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { env = std::make_unique<test::Env>(); }
-    void cleanup() { env.reset(); }
-
     void regular_section_four_storms();
     void regular_freeboard_remark_data();
     void regular_freeboard_remark();
@@ -93,9 +91,6 @@ private slots:
     void opened_over_the_section_window();
     void unit_labels_and_values_data();
     void unit_labels_and_values();
-
-private:
-    std::unique_ptr<test::Env> env;
 };
 
 void TestSectionPlotWindow::regular_section_four_storms()
@@ -129,7 +124,6 @@ void TestSectionPlotWindow::regular_section_four_storms()
         test::exitWithoutSaving(*env, w);
     });
     QCOMPARE(test::messageLog(*env), QStringList({test::message("Exit without Saving?", "information")}));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionPlotWindow::regular_freeboard_remark_data()
@@ -156,7 +150,6 @@ void TestSectionPlotWindow::regular_freeboard_remark()
         QCOMPARE(w->txtRemarks->text(), remark);
         test::exitWithoutSaving(*env, w);
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionPlotWindow::irregular_section_boxes_and_shear_from_rounded_depth()
@@ -182,7 +175,6 @@ void TestSectionPlotWindow::irregular_section_boxes_and_shear_from_rounded_depth
         QVERIFY(!w->IsRegularSection);
         test::exitWithoutSaving(*env, w);
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionPlotWindow::irregular_freeboard_follows_the_design_depth_data()
@@ -206,7 +198,6 @@ void TestSectionPlotWindow::irregular_freeboard_follows_the_design_depth()
         QCOMPARE(w->txtRemarks->text(), remark);
         test::exitWithoutSaving(*env, w);
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionPlotWindow::storms_the_section_cannot_carry_data()
@@ -246,7 +237,6 @@ void TestSectionPlotWindow::storms_the_section_cannot_carry()
         QCOMPARE(test::messageLog(*env), QStringList({test::message(message, "exclamation")}));
         test::exitWithoutSaving(*env, w);
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionPlotWindow::new_row_stored_only_by_save()
@@ -265,7 +255,6 @@ void TestSectionPlotWindow::new_row_stored_only_by_save()
     });
     QCOMPARE(test::messageLog(*env), QStringList({test::message("Record Saved", "information")}));
     QCOMPARE(fx.storedRows("1"), QList<PlotFields>({trapezoidRow()}));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionPlotWindow::stored_row_shown_and_replaced_only_by_save()
@@ -283,7 +272,6 @@ void TestSectionPlotWindow::stored_row_shown_and_replaced_only_by_save()
         w->mnuExit->trigger();
     });
     QCOMPARE(fx.storedRows("1"), QList<PlotFields>({trapezoidRow()}));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionPlotWindow::row_of_the_shown_section_data()
@@ -313,7 +301,6 @@ void TestSectionPlotWindow::row_of_the_shown_section()
     QCOMPARE(fx.storedRows(section), QList<PlotFields>({expected}));
     if (section != "2")
         QCOMPARE(fx.storedRows("2"), QList<PlotFields>({olderRow("2")}));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionPlotWindow::edited_results_stored_as_typed()
@@ -332,7 +319,6 @@ void TestSectionPlotWindow::edited_results_stored_as_typed()
     expected["FLOW_DEPTH100"] = "1.40";
     QCOMPARE(fx.storedRows("1"), QList<PlotFields>({expected}));
     QCOMPARE(test::messageLog(*env), QStringList({test::message("Record Saved", "information")}));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionPlotWindow::row_that_cannot_be_opened()
@@ -353,7 +339,6 @@ void TestSectionPlotWindow::row_that_cannot_be_opened()
         test::exitWithoutSaving(*env, w);
     });
     QCOMPARE(env->dialogs().messages.size(), size_t(3)); // and the question on closing
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionPlotWindow::row_that_cannot_be_written()
@@ -373,7 +358,6 @@ void TestSectionPlotWindow::row_that_cannot_be_written()
         QCOMPARE(env->dialogs().last().text, QStringLiteral("Exit without Saving?"));
     });
     QVERIFY(fx.storedRows("1").isEmpty());
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionPlotWindow::closing_asks_until_saved_data()
@@ -409,7 +393,6 @@ void TestSectionPlotWindow::closing_asks_until_saved()
     QCOMPARE(test::messageLog(*env), QStringList({question, question}));
     QCOMPARE(env->dialogs().messages[0].buttons, ui::Buttons::YesNo);
     QVERIFY(fx.storedRows("1").isEmpty());
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionPlotWindow::opened_over_the_section_window_data()
@@ -463,7 +446,6 @@ void TestSectionPlotWindow::opened_over_the_section_window()
     rs.open(app.ProjectConn, "SELECT FLOW_DEPTH10 FROM SECTION_PLOT WHERE DITCH_NUMBER = 'D1' AND SECTION_NUMBER = '1'");
     QCOMPARE(rs.recordCount(), 1);
     QCOMPARE(rs.field("FLOW_DEPTH10"), depths[1]);
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionPlotWindow::unit_labels_and_values_data()
@@ -508,7 +490,6 @@ void TestSectionPlotWindow::unit_labels_and_values()
         QCOMPARE(w->lblSelUnits->text(), units);
         test::exitWithoutSaving(*env, w);
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 QTEST_MAIN(TestSectionPlotWindow)

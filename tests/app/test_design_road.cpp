@@ -15,6 +15,7 @@
 #include "sections/frmsectionmain.h"
 #include "sections/frmstrip.h"
 #include "support/env.h"
+#include "support/window_test.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -49,11 +50,9 @@ Row storedRow(const QString& file, const QString& sql, const QStringList& params
 
 } // namespace
 
-class TestDesignRoad : public QObject {
+class TestDesignRoad : public test::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { env = std::make_unique<test::Env>(); }
-    void cleanup() { env.reset(); }
     void fromNewProjectToTwoSavedSections();
 
 private:
@@ -61,7 +60,6 @@ private:
     void addDitch(QDialog* w);
     void firstSection(QDialog* w);
     void secondSection(QDialog* w);
-    std::unique_ptr<test::Env> env;
 };
 
 void TestDesignRoad::enterProjectDetails(QDialog* w)

@@ -5,6 +5,7 @@
 #include "app/shared/input_procedures.h"
 #include "platform/text_box.h"
 #include "support/env.h"
+#include "support/window_test.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,12 +14,9 @@
 #include <QVBoxLayout>
 #include <memory>
 
-class TestInputProcedures : public QObject {
+class TestInputProcedures : public test::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { env = std::make_unique<test::Env>(); }
-    void cleanup() { env.reset(); }
-
     void keyFilters_data();
     void keyFilters();
     void enterMovesOnAndIsNotInserted();
@@ -29,9 +27,6 @@ private slots:
     void validateComboEntry();
     void log10();
     void errorReportAndHelp();
-
-private:
-    std::unique_ptr<test::Env> env;
 };
 
 void TestInputProcedures::keyFilters_data()

@@ -9,7 +9,9 @@
 #include "ditches/frmflex.h"
 #include "platform/database.h"
 #include "platform/status_bar.h"
+#include "support/ditch_fixture.h"
 #include "support/env.h"
+#include "support/window_test.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,38 +44,11 @@ QStringList menuLayout(QMenuBar* bar)
     return out;
 }
 
-// Sets PRODUCT_NAME of the project row (NULL for a null text).
-void setProductName(const QString& file, const QString& productName)
-{
-    db::Connection conn;
-    conn.open(file);
-    if (productName.isNull())
-        conn.execute(QStringLiteral("UPDATE PROJECT SET PRODUCT_NAME = NULL"));
-    else
-        conn.execute(QStringLiteral("UPDATE PROJECT SET PRODUCT_NAME = ?"), {productName});
-    conn.close();
-}
-
-// A project with one ditch, so that the register opens in VIEW mode.
-QString projectWithDitch(test::Env& env, const QString& productName = QStringLiteral("BROOKMELD"))
-{
-    const QString file = env.createProject(QStringLiteral("p.kpf"));
-    setProductName(file, productName);
-    db::Connection conn;
-    conn.open(file);
-    test::insertDitch(conn, {"1", "Mill Road", "10", "00.00", "12", "50.00", "P-1"});
-    conn.close();
-    return file;
-}
-
 } // namespace
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public test::MainWindowTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void loadSetsCaptionAndState();
     void menuLayoutAndCaptions();
     void menuItems_data();
@@ -89,23 +64,7 @@ private slots:
     void startupShowsMainWindowAfterSplash();
     // Exit ends the event loops of the process; it runs last.
     void exitEndsWithoutQuestion();
-
-private:
-    std::unique_ptr<test::Env> env;
-    std::unique_ptr<frmsoftwaremain> main;
 };
-
-void TestMainWindow::init()
-{
-    env = std::make_unique<test::Env>();
-    main = std::make_unique<frmsoftwaremain>();
-}
-
-void TestMainWindow::cleanup()
-{
-    main.reset();
-    env.reset();
-}
 
 void TestMainWindow::loadSetsCaptionAndState()
 {
@@ -190,7 +149,7 @@ void TestMainWindow::designRefused()
     QFETCH(QString, message);
     if (openProject) {
         const QString file = env->createProject("p.kpf");
-        setProductName(file, productName);
+        test::setProductName(file, productName);
         env->openProject(file);
     }
     main->mnuDitch->trigger();
@@ -199,7 +158,6 @@ void TestMainWindow::designRefused()
     QCOMPARE(env->dialogs().last().title, QStringLiteral("BrookmeldVX"));
     QCOMPARE(env->dialogs().last().buttons, ui::Buttons::Ok);
     // The register never opened (it would be an unexpected window).
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestMainWindow::designLoopReachesRegister_data()
@@ -212,7 +170,7 @@ void TestMainWindow::designLoopReachesRegister_data()
 void TestMainWindow::designLoopReachesRegister()
 {
     QFETCH(QString, productName);
-    env->openProject(projectWithDitch(*env, productName));
+    env->openProject(test::projectWithDitch(*env, productName));
     app.DitchFormDone = true; // the loop clears it before the first showing
     bool shown = false;
     test::expectModal("frmflex", [&](QDialog* w) {
@@ -225,12 +183,11 @@ void TestMainWindow::designLoopReachesRegister()
     QVERIFY(shown);
     QVERIFY(app.DitchFormDone);
     QCOMPARE(env->dialogs().texts(), QStringList());
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestMainWindow::designLoopShowsRegisterAgainAfterRefresh()
 {
-    env->openProject(projectWithDitch(*env));
+    env->openProject(test::projectWithDitch(*env));
     int showings = 0;
     test::expectModal("frmflex", [&](QDialog* w) {
         ++showings;
@@ -243,7 +200,6 @@ void TestMainWindow::designLoopShowsRegisterAgainAfterRefresh()
     main->mnuDitch_Click();
     QCOMPARE(showings, 2);
     QVERIFY(app.DitchFormDone);
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestMainWindow::helpOpensHelpFile()
@@ -280,7 +236,6 @@ void TestMainWindow::aboutShowsAboutBox()
         QVERIFY(main->findChildren<frmAbout*>().isEmpty());
     }
     QVERIFY(env->dialogs().messages.empty());
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestMainWindow::splashShowsVersionLine()
@@ -343,7 +298,6 @@ void TestMainWindow::exitEndsWithoutQuestion()
     // No database is closed first.
     QVERIFY(app.ProjectConn && app.ProjectConn->isOpen());
     QVERIFY(app.StormConn && app.StormConn->isOpen());
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 QTEST_MAIN(TestMainWindow)

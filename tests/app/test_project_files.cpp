@@ -10,6 +10,7 @@
 #include "platform/status_bar.h"
 #include "platform/text_box.h"
 #include "support/env.h"
+#include "support/window_test.h"
 
 #include <QAction>
 #include <QCryptographicHash>
@@ -91,12 +92,9 @@ test::Script saveDetails(const QString& id, const QString& name)
 
 } // namespace
 
-class TestProjectFiles : public QObject {
+class TestProjectFiles : public test::MainWindowTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void createMakesProjectFromTemplate();
     void createdDetailsNotSavedLeaveNoCurrentProject();
     void noFileChosen_data();
@@ -124,23 +122,8 @@ private:
     void verifyMenus(bool open);
     void verifyClosedState();
     QString installed(const QString& name) const { return QDir(env->programFolder()).filePath(name); }
-    QString emptyProject(const QString& name);
 
-    std::unique_ptr<test::Env> env;
-    std::unique_ptr<frmsoftwaremain> main;
 };
-
-void TestProjectFiles::init()
-{
-    env = std::make_unique<test::Env>();
-    main = std::make_unique<frmsoftwaremain>();
-}
-
-void TestProjectFiles::cleanup()
-{
-    main.reset();
-    env.reset();
-}
 
 void TestProjectFiles::verifyMenus(bool open)
 {
@@ -159,14 +142,6 @@ void TestProjectFiles::verifyClosedState()
     QVERIFY(!app.StormConn);
     QVERIFY(!app.CountyList);
     QCOMPARE(main->cursor().shape(), Qt::ArrowCursor); // the hourglass is gone
-}
-
-QString TestProjectFiles::emptyProject(const QString& name)
-{
-    const QString file = env->path(name);
-    QFile::copy(installed("BrookmeldVX10.rdb"), file);
-    QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::WriteOwner);
-    return file;
 }
 
 // --- Create ---------------------------------------------------------------------
@@ -218,7 +193,6 @@ void TestProjectFiles::createMakesProjectFromTemplate()
     QCOMPARE(main->cursor().shape(), Qt::ArrowCursor);
     // The template itself is untouched.
     QVERIFY(projectRows(installed("BrookmeldVX10.rdb")).isEmpty());
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestProjectFiles::createdDetailsNotSavedLeaveNoCurrentProject()
@@ -244,7 +218,6 @@ void TestProjectFiles::createdDetailsNotSavedLeaveNoCurrentProject()
     QCOMPARE(env->dialogs().messages.front().icon, ui::Icon::Exclamation);
     QCOMPARE(env->dialogs().messages.front().title, QStringLiteral("BrookmeldVX"));
     QCOMPARE(projectRows(env->path("later.kpf")), QStringList{"R-8|Later Road"});
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestProjectFiles::noFileChosen_data()
@@ -274,7 +247,6 @@ void TestProjectFiles::noFileChosen()
     QCOMPARE(app.LastFolder, env->path("earlier"));
     verifyClosedState();
     QVERIFY(QDir(env->path("")).entryList({"*.kpf"}, QDir::Files).isEmpty());
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestProjectFiles::createUsesNameWithoutExtension()
@@ -287,7 +259,6 @@ void TestProjectFiles::createUsesNameWithoutExtension()
     QVERIFY(!QFile::exists(file + ".kpf"));
     QCOMPARE(projectRows(file), QStringList{"P-2|Plain Road"});
     QCOMPARE(main->StatusBar->panelText(1), QStringLiteral("Project Database - plain"));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestProjectFiles::createOverExistingFile_data()
@@ -325,7 +296,6 @@ void TestProjectFiles::createOverExistingFile()
         QCOMPARE(app.LastFolder, env->path("earlier"));
         verifyClosedState();
     }
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestProjectFiles::createRefusesInstalledFiles_data()
@@ -366,7 +336,6 @@ void TestProjectFiles::createRefusesInstalledFiles()
     test::expectModal("frmProject", saveDetails("F-1", "Fine Road"));
     main->mnucreateProj->trigger();
     QCOMPARE(projectRows(env->path("fine.kpf")), QStringList{"F-1|Fine Road"});
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestProjectFiles::createWithBrokenTemplate_data()
@@ -407,7 +376,6 @@ void TestProjectFiles::createWithBrokenTemplate()
     }
     QCOMPARE(env->dialogs().last().title, QStringLiteral("Brookmeld"));
     verifyClosedState();
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 // --- Open -----------------------------------------------------------------------
@@ -456,7 +424,6 @@ void TestProjectFiles::openProjectRow()
     QVERIFY(app.CountyList);
     QCOMPARE(app.CountyList->field("COUNTY_NAME"), QStringLiteral("ASHTREVAN")); // first, ascending
     QCOMPARE(main->cursor().shape(), Qt::ArrowCursor);
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestProjectFiles::openWithoutProjectName_data()
@@ -469,7 +436,7 @@ void TestProjectFiles::openWithoutProjectName_data()
 void TestProjectFiles::openWithoutProjectName()
 {
     QFETCH(bool, rowExists);
-    const QString file = rowExists ? env->createProject("unnamed.kpf", "ENGLISH", "") : emptyProject("unnamed.kpf");
+    const QString file = rowExists ? env->createProject("unnamed.kpf", "ENGLISH", "") : env->emptyProject("unnamed.kpf");
     env->dialogs().chooseFile(file);
     app.UpdatingProject = true; // Open clears it, so an empty table gives a new row
     int shown = 0;
@@ -502,7 +469,6 @@ void TestProjectFiles::openWithoutProjectName()
     QCOMPARE(main->StatusBar->panelText(2), "UNITS: " + app.ProjectUnitSystem);
     verifyMenus(true);
     QCOMPARE(projectRows(file), rowExists ? QStringList{QStringLiteral("P-1|")} : QStringList());
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestProjectFiles::openRefusesBadFiles_data()
@@ -566,7 +532,6 @@ void TestProjectFiles::openRefusesBadFiles()
     env->dialogs().clear();
     main->mnuDitch->trigger();
     QCOMPARE(env->dialogs().texts(), QStringList{"Please Select Current Working Project!"});
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestProjectFiles::openFindsTablesInAnyLetterCase()
@@ -584,7 +549,6 @@ void TestProjectFiles::openFindsTablesInAnyLetterCase()
     main->mnuopenProj->trigger();
     QCOMPARE(env->dialogs().texts(), QStringList{"Project Name: Lower Road"});
     verifyMenus(true);
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestProjectFiles::readOnlyProjectOpensAndRefusesEverySave()
@@ -649,7 +613,6 @@ void TestProjectFiles::readOnlyProjectOpensAndRefusesEverySave()
 
     QCOMPARE(digest(file), before);
     QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 // --- Close ----------------------------------------------------------------------
@@ -692,7 +655,6 @@ void TestProjectFiles::closeAndReopen()
     QCOMPARE(main->StatusBar->panelText(2), QStringLiteral("UNITS: METRIC"));
     QCOMPARE(app.ProductName, QStringLiteral("BROOKMELD"));
     verifyMenus(true);
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 QTEST_MAIN(TestProjectFiles)

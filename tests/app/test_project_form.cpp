@@ -11,6 +11,7 @@
 #include "platform/status_bar.h"
 #include "platform/text_box.h"
 #include "support/env.h"
+#include "support/window_test.h"
 
 #include <QAction>
 #include <QApplication>
@@ -81,12 +82,9 @@ QWidget* fieldOf(QWidget* w)
 
 } // namespace
 
-class TestProjectForm : public QObject {
+class TestProjectForm : public test::MainWindowTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void menusAndLayout();
     void newModeDefaults();
     void existingMode_data();
@@ -120,23 +118,8 @@ private:
     QString openEmptyProject();
     QString openProjectWithRow(const QString& units = QStringLiteral("ENGLISH"),
                                const QString& name = QStringLiteral("Test Road"));
-    void verifyNoProblems() { QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n"))); }
 
-    std::unique_ptr<test::Env> env;
-    std::unique_ptr<frmsoftwaremain> main;
 };
-
-void TestProjectForm::init()
-{
-    env = std::make_unique<test::Env>();
-    main = std::make_unique<frmsoftwaremain>();
-}
-
-void TestProjectForm::cleanup()
-{
-    main.reset();
-    env.reset();
-}
 
 void TestProjectForm::show(test::Script script)
 {
@@ -146,9 +129,7 @@ void TestProjectForm::show(test::Script script)
 
 QString TestProjectForm::openEmptyProject()
 {
-    const QString file = env->path("empty.kpf");
-    QFile::copy(QDir(env->programFolder()).filePath("BrookmeldVX10.rdb"), file);
-    QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::WriteOwner);
+    const QString file = env->emptyProject("empty.kpf");
     env->openProject(file);
     return file;
 }
@@ -189,7 +170,6 @@ void TestProjectForm::menusAndLayout()
         QVERIFY(buttonFace(f->state));
         f->mnuprojexit_Click();
     });
-    verifyNoProblems();
 }
 
 void TestProjectForm::newModeDefaults()
@@ -227,7 +207,6 @@ void TestProjectForm::newModeDefaults()
         env->dialogs().answer(ui::Answer::Yes);
         f->mnuprojexit_Click();
     });
-    verifyNoProblems();
 }
 
 void TestProjectForm::existingMode_data()
@@ -265,7 +244,6 @@ void TestProjectForm::existingMode()
     });
     QCOMPARE(env->dialogs().texts(), QStringList());
     QVERIFY(app.ProjectFormDone);
-    verifyNoProblems();
 }
 
 void TestProjectForm::readingTheRow_data()
@@ -339,7 +317,6 @@ void TestProjectForm::requiredFields()
     });
     QVERIFY(storedRows(file).isEmpty());
     QCOMPARE(app.ProjectName, QString());
-    verifyNoProblems();
 }
 
 void TestProjectForm::requiredProjectName_data()
@@ -384,7 +361,6 @@ void TestProjectForm::requiredProjectName()
     QCOMPARE(storedRows(file).size(), 1);
     QCOMPARE(storedRows(file).value(0).value("PROJECT_NAME"), QStringLiteral("Mill Road"));
     QCOMPARE(app.ProjectName, QStringLiteral("Mill Road"));
-    verifyNoProblems();
 }
 
 void TestProjectForm::projectIdTakesTwentyCharacters()
@@ -399,7 +375,6 @@ void TestProjectForm::projectIdTakesTwentyCharacters()
     });
     QCOMPARE(storedRows(file).value(0).value("PROJECT_ID"), QStringLiteral("ABCDEFGHIJ0123456789"));
     QCOMPARE(app.ProjectID, QStringLiteral("ABCDEFGHIJ0123456789"));
-    verifyNoProblems();
 }
 
 void TestProjectForm::saveStoresNewRow()
@@ -448,7 +423,6 @@ void TestProjectForm::saveStoresNewRow()
     QCOMPARE(app.ProductName, QStringLiteral("BROOKMELD"));
     QVERIFY(app.ProjectFormDone);
     QVERIFY(!app.UpdatingProject);
-    verifyNoProblems();
 }
 
 void TestProjectForm::saveStoresEditOfExistingRow()
@@ -471,7 +445,6 @@ void TestProjectForm::saveStoresEditOfExistingRow()
     QCOMPARE(app.ProjectCounty, QStringLiteral("SALTHERNE"));
     QCOMPARE(app.ProjectName, QStringLiteral("Test Road"));
     QVERIFY(!app.UpdatingProject);
-    verifyNoProblems();
 }
 
 void TestProjectForm::saveRefusedByDatabaseKeepsWindowOpen()
@@ -495,7 +468,6 @@ void TestProjectForm::saveRefusedByDatabaseKeepsWindowOpen()
     });
     QVERIFY(storedRows(file).isEmpty());
     QCOMPARE(app.ProjectID, QString());
-    verifyNoProblems();
 }
 
 // --- Cancel and Exit ------------------------------------------------------------------
@@ -544,7 +516,6 @@ void TestProjectForm::cancel()
     }
     QCOMPARE(storedRows(file), before);
     QCOMPARE(app.ProjectName, QStringLiteral("Test Road"));
-    verifyNoProblems();
 }
 
 void TestProjectForm::exitAndCloseBox_data()
@@ -597,7 +568,6 @@ void TestProjectForm::exitAndCloseBox()
     QVERIFY(app.ProjectFormDone);
     // Nothing stored: a new row leaves the table without a row.
     QCOMPARE(storedRows(file), before);
-    verifyNoProblems();
 }
 
 // --- the Update loop of the main window -----------------------------------------------
@@ -654,7 +624,6 @@ void TestProjectForm::updateLoop()
     QCOMPARE(row["UNITS"], QStringLiteral("METRIC"));
     QCOMPARE(app.ProjectUnitSystem, QStringLiteral("METRIC"));
     QCOMPARE(app.UpdatingProject, !endBySave); // Save clears it
-    verifyNoProblems();
 }
 
 // --- the units box ----------------------------------------------------------------------
@@ -710,7 +679,6 @@ void TestProjectForm::unitsBoxTakesWholeEntry()
     }
     QCOMPARE(storedRows(file).value(0).value("UNITS"), QStringLiteral("ENGLISH"));
     QCOMPARE(app.ProjectUnitSystem, QStringLiteral("ENGLISH"));
-    verifyNoProblems();
 }
 
 void TestProjectForm::storedUnitsKept_data()
@@ -742,7 +710,6 @@ void TestProjectForm::storedUnitsKept()
     QCOMPARE(storedRows(file).value(0).value("UNITS"), units);
     QCOMPARE(storedRows(file).value(0).value("DESIGNER"), QStringLiteral("C. Engineer"));
     QCOMPARE(app.ProjectUnitSystem, units);
-    verifyNoProblems();
 }
 
 // --- Help and About ---------------------------------------------------------------------
@@ -766,7 +733,6 @@ void TestProjectForm::helpAndAbout()
     });
     QVERIFY(aboutShown);
     QVERIFY(env->dialogs().messages.empty());
-    verifyNoProblems();
 }
 
 QTEST_MAIN(TestProjectForm)

@@ -10,6 +10,7 @@
 #include "sections/frmTcRM.h"
 #include "sections/frmstrip.h"
 #include "support/section_fixture.h"
+#include "support/window_test.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -32,12 +33,9 @@ void unitRows()
 
 } // namespace
 
-class TestUnitSystem : public QObject {
+class TestUnitSystem : public test::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { env = std::make_unique<test::Env>(); }
-    void cleanup() { env.reset(); }
-
     void predicate_data() { unitRows(); }
     void predicate();
     void registerConstants_data() { unitRows(); }
@@ -48,9 +46,6 @@ private slots:
     void stripDialogArea();
     void tcDialogFormat_data() { unitRows(); }
     void tcDialogFormat();
-
-private:
-    std::unique_ptr<test::Env> env;
 };
 
 void TestUnitSystem::predicate()
@@ -70,7 +65,6 @@ void TestUnitSystem::registerConstants()
     QCOMPARE(app.RationalDivisor, metric ? 360.0 : 1.0);
     QCOMPARE(app.MmPerInch, metric ? 25.4 : 1.0);
     QCOMPARE(app.Gravity, metric ? 9.8146 : 32.2);
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestUnitSystem::sectionWindowCaptionsFormatAndDefaults()
@@ -86,7 +80,6 @@ void TestUnitSystem::sectionWindowCaptionsFormatAndDefaults()
         QCOMPARE(s->Freeboard_RTTR->text() == QStringLiteral("0.150"), metric);
         QCOMPARE(s->freeboard_IRR->text() == QStringLiteral("0.150"), metric);
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestUnitSystem::stripDialogArea()
@@ -103,7 +96,6 @@ void TestUnitSystem::stripDialogArea()
             d->cmdcancelarea->click();
         });
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestUnitSystem::tcDialogFormat()
@@ -119,7 +111,6 @@ void TestUnitSystem::tcDialogFormat()
             d->cmdcancelTc->click();
         });
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 QTEST_MAIN(TestUnitSystem)

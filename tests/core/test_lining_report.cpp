@@ -11,6 +11,7 @@
 #include "core/report/lining_report.h"
 #include "core/report/page_recording.h"
 #include "core/report/report_rows.h"
+#include "support/core/recorded_rows.h"
 
 #include <QTest>
 
@@ -24,23 +25,8 @@ Q_DECLARE_METATYPE(report::LiningReportTexts)
 
 namespace {
 
-using Items = std::initializer_list<std::pair<double, QString>>;
-
-// The prints of one row at Y in Arial 10: every item continues the line but
-// the last, which ends it unless the row is left open.
-QStringList row(double y, Items items, bool ends = true)
-{
-    QStringList out;
-    int i = 0;
-    for (const auto& [x, text] : items) {
-        const bool last = ++i == static_cast<int>(items.size());
-        out << QStringLiteral("%1,%2 Arial 10 \"%3\" %4")
-                   .arg(x)
-                   .arg(y)
-                   .arg(text, last && ends ? QStringLiteral("ends") : QStringLiteral("continues"));
-    }
-    return out;
-}
+using test::concat;
+using test::row;
 
 QString rule(double y)
 {
@@ -280,14 +266,6 @@ QStringList fromLiningSelected(const PageRecording& page)
     const auto start = std::find_if(all.begin(), all.end(),
                                     [](const QString& op) { return op.contains("\"Lining Selected: \""); });
     return QStringList(start, all.end());
-}
-
-QStringList concat(std::initializer_list<QStringList> parts)
-{
-    QStringList out;
-    for (const QStringList& p : parts)
-        out << p;
-    return out;
 }
 
 // The "Lining Selected: " row lies at 4310: the heading that the layout puts

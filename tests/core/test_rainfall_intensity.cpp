@@ -3,27 +3,15 @@
 
 #include "core/rainfall_intensity.h"
 #include "core/runtime_error.h"
+#include "support/core/raised.h"
 
 #include <QTest>
-#include <functional>
 
 using Six = std::array<double, 6>;
 using Four = std::array<QString, 4>;
 Q_DECLARE_METATYPE(rainfall::Coefficients)
 
-namespace {
-
-QString descriptionOf(const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const RunTimeError& e) {
-        return e.description();
-    }
-    return QStringLiteral("<no error>");
-}
-
-} // namespace
+using test::errorOf;
 
 class TestRainfallIntensity : public QObject {
     Q_OBJECT
@@ -72,7 +60,7 @@ void TestRainfallIntensity::coefficients_that_fail()
 {
     QFETCH(rainfall::Coefficients, c);
     QFETCH(QString, description);
-    QCOMPARE(descriptionOf([&] { rainfall::periodIntensity(c, 5.0); }), description);
+    QCOMPARE(errorOf([&] { rainfall::periodIntensity(c, 5.0); }), description);
 }
 
 void TestRainfallIntensity::shown_texts_data()

@@ -10,6 +10,7 @@
 #include "core/report/page_recording.h"
 #include "core/report/report_rows.h"
 #include "core/report/section_report.h"
+#include "support/core/recorded_rows.h"
 
 #include <QTest>
 
@@ -23,31 +24,8 @@ Q_DECLARE_METATYPE(report::SectionReportTexts)
 
 namespace {
 
-using Items = std::initializer_list<std::pair<double, QString>>;
-
-// The prints of one row at Y in Arial 10: every item continues the line but
-// the last, which ends it unless the row is left open.
-QStringList row(double y, Items items, bool ends = true)
-{
-    QStringList out;
-    int i = 0;
-    for (const auto& [x, text] : items) {
-        const bool last = ++i == static_cast<int>(items.size());
-        out << QStringLiteral("%1,%2 Arial 10 \"%3\" %4")
-                   .arg(x)
-                   .arg(y)
-                   .arg(text, last && ends ? QStringLiteral("ends") : QStringLiteral("continues"));
-    }
-    return out;
-}
-
-QStringList concat(std::initializer_list<QStringList> parts)
-{
-    QStringList out;
-    for (const QStringList& p : parts)
-        out << p;
-    return out;
-}
+using test::concat;
+using test::row;
 
 // A picture box of 600 by 400 pixels prints 9000 by 6000 twips.
 SectionReportTexts common()

@@ -1,7 +1,7 @@
 // Adding, editing, saving and deleting ditches in the register, with the
 // checks of the ditch number and the stations and the texts that are stored.
 
-#include "ditch_fixture.h"
+#include "support/ditch_fixture.h"
 
 #include "core/runtime_error.h"
 #include "platform/text_box.h"
@@ -12,7 +12,7 @@
 #include <QTest>
 #include <memory>
 
-using namespace ditchtest;
+using namespace test;
 
 namespace {
 
@@ -57,12 +57,9 @@ void allow()
 
 } // namespace
 
-class TestDitchEditing : public QObject {
+class TestDitchEditing : public test::RegisterTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void addSavesTheDitch();
     void addSelectsTheLastRow_data();
     void addSelectsTheLastRow();
@@ -92,24 +89,7 @@ private slots:
     void deleteOnlyInView();
     void failedDeleteIsReported();
     void numberWithApostrophe();
-
-private:
-    std::unique_ptr<test::Env> env;
-    std::unique_ptr<frmsoftwaremain> main;
 };
-
-void TestDitchEditing::init()
-{
-    env = std::make_unique<test::Env>();
-    main = std::make_unique<frmsoftwaremain>();
-    env->openProject(env->createProject("p.kpf"));
-}
-
-void TestDitchEditing::cleanup()
-{
-    main.reset();
-    env.reset();
-}
 
 // --- add and save -------------------------------------------------------------------
 
@@ -161,7 +141,6 @@ void TestDitchEditing::addSavesTheDitch()
     QCOMPARE(r.toOffset, QStringLiteral("LT 12"));
     QCOMPARE(r.comments, QStringLiteral("Grass lined"));
     QCOMPARE(r.projectId, QStringLiteral("P-1"));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchEditing::addSelectsTheLastRow_data()
@@ -192,7 +171,6 @@ void TestDitchEditing::addSelectsTheLastRow()
                         }});
     QCOMPARE(app.DitchGridRow, 4);
     QVERIFY(ditchNumbers().contains(number));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchEditing::stationTexts_data()
@@ -226,7 +204,6 @@ void TestDitchEditing::stationTexts()
     QCOMPARE(stored("N1").from, from);
     QCOMPARE(stored("N1").to, to);
     QVERIFY(env->dialogs().texts().contains("Record Saved"));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchEditing::emptyHundredsPrompt()
@@ -257,7 +234,6 @@ void TestDitchEditing::emptyHundredsPrompt()
                             f->mnuflexexit_Click();
                         },
                         [&](QDialog* w) { reg(w)->mnuflexexit_Click(); }});
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchEditing::stationRemainder_data()
@@ -308,7 +284,6 @@ void TestDitchEditing::stationRemainder()
     const Row r = stored("A");
     QCOMPARE(endStation ? r.toR : r.fromR, shown);
     QCOMPARE(endStation ? r.to : r.from, (endStation ? "2+" : "1+") + shown);
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchEditing::remainderRefusedBySavesFocusMoveStoresNothing_data()
@@ -362,7 +337,6 @@ void TestDitchEditing::remainderRefusedBySavesFocusMoveStoresNothing()
     QCOMPARE(env->dialogs().texts(), (QStringList{"Please enter value less than 100.00", "Record Saved"}));
     const Row r = stored(adding ? "N1" : "A");
     QCOMPARE(endStation ? r.toR : r.fromR, QStringLiteral("00.00"));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchEditing::ownFocusMovesRaiseNoFieldEvents_data()
@@ -398,7 +372,6 @@ void TestDitchEditing::ownFocusMovesRaiseNoFieldEvents()
                         [&](QDialog* w) { reg(w)->mnuflexexit_Click(); }});
     QCOMPARE(env->dialogs().texts(), QStringList{"Record Saved"});
     QCOMPARE(stored(adding ? "N1" : "A").from, (adding ? "3" : "1") + QStringLiteral("+05.00"));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 // --- the ditch number ----------------------------------------------------------------
@@ -443,7 +416,6 @@ void TestDitchEditing::numberCheckOnRoadway()
                         },
                         [&](QDialog* w) { reg(w)->mnuflexexit_Click(); }});
     QCOMPARE(ditchNumbers(), (QStringList{"10", "A"}));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchEditing::saveWithBlankNumber()
@@ -464,7 +436,6 @@ void TestDitchEditing::saveWithBlankNumber()
         f->mnuflexexit_Click();
     });
     QCOMPARE(ditchNumbers(), QStringList{"A"});
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchEditing::saveWithExistingNumberStillInItsBox()
@@ -482,7 +453,6 @@ void TestDitchEditing::saveWithExistingNumberStillInItsBox()
         f->mnuflexexit_Click();
     });
     QCOMPARE(ditchNumbers(), QStringList{"A"});
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchEditing::saveChecksNumberLeftByClick()
@@ -506,7 +476,6 @@ void TestDitchEditing::saveChecksNumberLeftByClick()
     });
     QCOMPARE(ditchNumbers(), (QStringList{"A", "B"}));
     QCOMPARE(stored("B").roadway, QStringLiteral("Road B"));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchEditing::failedLookUpCountsAsExisting()
@@ -533,7 +502,6 @@ void TestDitchEditing::failedLookUpCountsAsExisting()
         f->mnuflexexit_Click();
     });
     QCOMPARE(ditchNumbers(), QStringList{"A"});
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchEditing::uniqueIndexRefusesSecondRow()
@@ -590,7 +558,6 @@ void TestDitchEditing::refusedSaveKeepsEntries()
                         }});
     QCOMPARE(stored(number).roadway, QStringLiteral("Kept road"));
     QCOMPARE(ditchNumbers().size(), add ? 2 : 1);
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 // --- edit -------------------------------------------------------------------------
@@ -628,7 +595,6 @@ void TestDitchEditing::editSavesAndKeepsRow()
     QCOMPARE(r.comments, QStringLiteral("Checked"));
     QCOMPARE(stored("A").roadway, QStringLiteral("Road A"));
     QCOMPARE(ditchNumbers(), (QStringList{"A", "B", "C"}));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchEditing::noRecordsToEditOrDelete()
@@ -647,7 +613,6 @@ void TestDitchEditing::noRecordsToEditOrDelete()
         env->dialogs().answer(ui::Answer::Yes);
         f->mnuflexexit_Click();
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 // --- delete -----------------------------------------------------------------------
@@ -711,7 +676,6 @@ void TestDitchEditing::deleteDitch()
     for (const char* table : {"DITCH_SECTION", "SECTION_LINING", "SECTION_PLOT"})
         QCOMPARE(column(QString("SELECT SECTION_NUMBER FROM %1 WHERE DITCH_NUMBER = ?").arg(table), {gone}),
                  QStringList{"1"});
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchEditing::deleteAnsweredNo()
@@ -731,7 +695,6 @@ void TestDitchEditing::deleteAnsweredNo()
                         }});
     QCOMPARE(env->dialogs().texts(), QStringList{"Delete Current record - B ?"});
     QCOMPARE(ditchNumbers(), (QStringList{"A", "B"}));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchEditing::deleteOnlyInView()
@@ -748,7 +711,6 @@ void TestDitchEditing::deleteOnlyInView()
         f->mnuflexexit_Click();
     });
     QCOMPARE(ditchNumbers(), QStringList{"A"});
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchEditing::failedDeleteIsReported()
@@ -767,7 +729,6 @@ void TestDitchEditing::failedDeleteIsReported()
     QCOMPARE(env->dialogs().last().icon, ui::Icon::Exclamation);
     QVERIFY(!texts.contains(kDeleted));
     QCOMPARE(ditchNumbers(), (QStringList{"A", "B"}));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchEditing::numberWithApostrophe()
@@ -803,7 +764,6 @@ void TestDitchEditing::numberWithApostrophe()
     QVERIFY(env->dialogs().texts().contains("Delete Current record - O'Neil ?"));
     QVERIFY(env->dialogs().texts().contains(kDeleted));
     QCOMPARE(ditchNumbers(), QStringList{"A"});
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 QTEST_MAIN(TestDitchEditing)

@@ -2,7 +2,7 @@
 // buttons and tool bar, the row selection by mouse and keyboard, leaving the
 // window, and the unit constants that each load sets.
 
-#include "ditch_fixture.h"
+#include "support/ditch_fixture.h"
 
 #include "platform/status_bar.h"
 #include "platform/text_box.h"
@@ -21,9 +21,7 @@
 #include <QTest>
 #include <memory>
 
-using namespace ditchtest;
-using test::cellCentre;
-using test::clickCell;
+using namespace test;
 
 namespace {
 
@@ -50,12 +48,9 @@ Shown shown(frmflex* f)
 
 } // namespace
 
-class TestDitchRegister : public QObject {
+class TestDitchRegister : public test::RegisterTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void loadSelectsRememberedRow_data();
     void loadSelectsRememberedRow();
     void loadScrollsTheRowIntoView();
@@ -94,24 +89,7 @@ private slots:
     void enterOnTheSectionGridMovesOn();
     void statusPanelsShowTheirWholeTexts();
     void gridTitlesHaveAMarginAndNoBandOnTheRight();
-
-private:
-    std::unique_ptr<test::Env> env;
-    std::unique_ptr<frmsoftwaremain> main;
 };
-
-void TestDitchRegister::init()
-{
-    env = std::make_unique<test::Env>();
-    main = std::make_unique<frmsoftwaremain>();
-    env->openProject(env->createProject("p.kpf"));
-}
-
-void TestDitchRegister::cleanup()
-{
-    main.reset();
-    env.reset();
-}
 
 // --- load -----------------------------------------------------------------------
 
@@ -154,7 +132,6 @@ void TestDitchRegister::loadSelectsRememberedRow()
                 }});
     QVERIFY(app.DitchFormDone);
     QVERIFY(env->dialogs().messages.empty());
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchRegister::loadScrollsTheRowIntoView()
@@ -171,7 +148,6 @@ void TestDitchRegister::loadScrollsTheRowIntoView()
         QCOMPARE(f->flexgrid1->topRow(), 70);
         f->mnuflexexit_Click();
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchRegister::loadWithoutDitchesOpensInAddMode()
@@ -200,7 +176,6 @@ void TestDitchRegister::loadWithoutDitchesOpensInAddMode()
              (QStringList{"Ditch number can't be blank.  Please enter a valid unique Ditch Number",
                           "Exit without Saving?"}));
     QVERIFY(ditchNumbers().isEmpty());
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchRegister::gridListsDitchNumbersAsText()
@@ -230,7 +205,6 @@ void TestDitchRegister::gridListsDitchNumbersAsText()
             QVERIFY2(qAbs(g->colWidthTwips(c) - widths[c]) <= 15, qPrintable(QString::number(c)));
         f->mnuflexexit_Click();
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 // --- modes ----------------------------------------------------------------------
@@ -284,7 +258,6 @@ void TestDitchRegister::screenModes()
     });
     if (mode != "VIEW") // Yes with ditches reloads the register once more
         QCOMPARE(app.DitchFormDone, false);
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchRegister::setScreenModeIgnoresOtherTexts()
@@ -303,7 +276,6 @@ void TestDitchRegister::setScreenModeIgnoresOtherTexts()
         f->SetScreenMode("View");
         f->mnuflexexit_Click();
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchRegister::toolbarButtonsActOnlyInTheirModes()
@@ -337,7 +309,6 @@ void TestDitchRegister::toolbarButtonsActOnlyInTheirModes()
         env->dialogs().answer(ui::Answer::Yes);
         f->Toolbar1_ButtonClick(8);
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchRegister::menusAndToolbarFace()
@@ -383,7 +354,6 @@ void TestDitchRegister::menusAndToolbarFace()
     });
     test::expectModal("frmAbout", [](QDialog* w) { w->close(); });
     modal::show(new frmflex(nullptr));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 // --- the ditch report --------------------------------------------------------------
@@ -416,7 +386,6 @@ void TestDitchRegister::ditchReportOfTheSelectedDitch()
     QCOMPARE(sheet.value(4, 3).text, QStringLiteral("Road B")); // C4, the ditch's road
     QCOMPARE(sheet.value(10, 1).text, QStringLiteral("B"));     // A10, the ditch
     QCOMPARE(sheet.value(10, 2).text, QStringLiteral("10"));    // B10, its first section by text order
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchRegister::ditchReportOfADitchWithoutSections()
@@ -432,7 +401,6 @@ void TestDitchRegister::ditchReportOfADitchWithoutSections()
     QCOMPARE(env->dialogs().last().text, QStringLiteral("There are no sections for this Ditch!"));
     QCOMPARE(env->dialogs().last().icon, ui::Icon::Exclamation);
     QVERIFY(env->dialogs().fileDialogs.empty());
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 // --- row selection ---------------------------------------------------------------
@@ -466,7 +434,6 @@ void TestDitchRegister::clickSelectsRow()
         QCOMPARE(f->StatusBar->panelText(1), QStringLiteral("VX - CALDERWICK: Test Road"));
         f->mnuflexexit_Click();
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchRegister::keyboardMoveSelectsRow_data()
@@ -507,7 +474,6 @@ void TestDitchRegister::keyboardMoveSelectsRow()
         QCOMPARE(f->StatusBar->panelText(2), QStringLiteral("UNITS: ENGLISH"));
         f->mnuflexexit_Click();
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchRegister::keyboardMoveThenDeleteActsOnShownDitch()
@@ -528,7 +494,6 @@ void TestDitchRegister::keyboardMoveThenDeleteActsOnShownDitch()
                         }});
     QCOMPARE(env->dialogs().messages.front().text, QStringLiteral("Delete Current record - B ?"));
     QCOMPARE(ditchNumbers(), (QStringList{"A", "C"}));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchRegister::pressDraggedOntoAnotherRowSelectsIt()
@@ -552,7 +517,6 @@ void TestDitchRegister::pressDraggedOntoAnotherRowSelectsIt()
         QCOMPARE(shown(f).number, QStringLiteral("B"));
         f->mnuflexexit_Click();
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchRegister::headerClickDoesNothing()
@@ -571,7 +535,6 @@ void TestDitchRegister::headerClickDoesNothing()
         f->mnuflexexit_Click();
     });
     QVERIFY(env->dialogs().messages.empty());
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchRegister::gridStaysOnItsRowWhileAdding()
@@ -604,7 +567,6 @@ void TestDitchRegister::gridStaysOnItsRowWhileAdding()
                         }});
     QCOMPARE(ditchNumbers(), (QStringList{"A", "B", "C"}));
     QCOMPARE(env->dialogs().texts(), QStringList{"Exit without Saving?"});
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchRegister::gridStaysOnItsRowWhileEditing()
@@ -629,7 +591,6 @@ void TestDitchRegister::gridStaysOnItsRowWhileEditing()
                         }});
     QCOMPARE(column("SELECT ROADWAY FROM DITCH ORDER BY DITCH_NUMBER"),
              (QStringList{"Changed", "Road B", "Road C"}));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchRegister::doubleClickEdits()
@@ -649,7 +610,6 @@ void TestDitchRegister::doubleClickEdits()
         env->dialogs().answer(ui::Answer::Yes);
         f->mnuflexexit_Click();
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchRegister::refreshReloadsAndKeepsRow()
@@ -678,7 +638,6 @@ void TestDitchRegister::refreshReloadsAndKeepsRow()
                         }});
     QVERIFY(app.DitchFormDone);
     QVERIFY(env->dialogs().messages.empty());
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 // --- leaving --------------------------------------------------------------------
@@ -756,7 +715,6 @@ void TestDitchRegister::exitWithoutSaving()
     QCOMPARE(ditchNumbers(), ditches ? QStringList({"A", "B"}) : QStringList());
     QCOMPARE(column("SELECT ROADWAY FROM DITCH ORDER BY DITCH_NUMBER"),
              ditches ? QStringList({"Road A", "Road B"}) : QStringList());
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchRegister::exitInViewAsksNothing_data()
@@ -784,7 +742,6 @@ void TestDitchRegister::exitInViewAsksNothing()
                 }});
     QVERIFY(app.DitchFormDone);
     QVERIFY(env->dialogs().messages.empty());
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchRegister::designSectionsWithoutDitches()
@@ -800,7 +757,6 @@ void TestDitchRegister::designSectionsWithoutDitches()
         f->mnuflexexit_Click();
     });
     // No section window was shown (it would be an unexpected modal window).
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 // --- unit constants ---------------------------------------------------------------
@@ -841,7 +797,6 @@ void TestDitchRegister::unitConstants()
         QCOMPARE(f->StatusBar->panelText(2), "UNITS: " + units);
         f->mnuflexexit_Click();
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 // --- the data control, Enter, the look -----------------------------------------------
@@ -889,7 +844,6 @@ void TestDitchRegister::projectInAFolderWithASemicolon()
     db::RecordSet rs;
     rs.open(own, "SELECT DITCH_NUMBER FROM DITCH ORDER BY DITCH_NUMBER");
     QCOMPARE(rs.recordCount(), 3);
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchRegister::enterOnTheGridMovesOn_data()
@@ -918,7 +872,6 @@ void TestDitchRegister::enterOnTheGridMovesOn()
         f->mnuflexexit_Click();
     });
     QVERIFY(env->dialogs().messages.empty());
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchRegister::enterPressesTheFocusedButton_data()
@@ -945,7 +898,6 @@ void TestDitchRegister::enterPressesTheFocusedButton()
                         },
                         [&](QDialog* w) { reg(w)->mnuflexexit_Click(); }});
     QVERIFY(opened);
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchRegister::enterOnTheSectionGridMovesOn_data()
@@ -978,7 +930,6 @@ void TestDitchRegister::enterOnTheSectionGridMovesOn()
                             f->cmdsections_Click();
                         },
                         [&](QDialog* w) { reg(w)->mnuflexexit_Click(); }});
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchRegister::statusPanelsShowTheirWholeTexts()
@@ -1001,7 +952,6 @@ void TestDitchRegister::statusPanelsShowTheirWholeTexts()
         QVERIFY2(units->width() < first->width() / 2, qPrintable(QString::number(units->width())));
         f->mnuflexexit_Click();
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchRegister::gridTitlesHaveAMarginAndNoBandOnTheRight()
@@ -1024,7 +974,6 @@ void TestDitchRegister::gridTitlesHaveAMarginAndNoBandOnTheRight()
                  qPrintable(QString("view %1, columns %2").arg(g->viewport()->width()).arg(columns)));
         f->mnuflexexit_Click();
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 QTEST_MAIN(TestDitchRegister)

@@ -2,7 +2,7 @@
 // refusals, and the rewriting of the number in DITCH, DITCH_SECTION and
 // SECTION_LINING (SECTION_PLOT keeps the old number).
 
-#include "ditch_fixture.h"
+#include "support/ditch_fixture.h"
 
 #include "ditches/frmditchmodify.h"
 #include "platform/text_box.h"
@@ -13,7 +13,7 @@
 #include <QTest>
 #include <memory>
 
-using namespace ditchtest;
+using namespace test;
 
 namespace {
 
@@ -60,12 +60,9 @@ void exitRegister(QDialog* w)
 
 } // namespace
 
-class TestDitchRenumbering : public QObject {
+class TestDitchRenumbering : public test::RegisterTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void renumberRewritesThreeTables();
     void dialogFaceAndFocus();
     void refusedNumbers_data();
@@ -79,24 +76,7 @@ private slots:
     void renumberIsAllOrNothing();
     void numbersWithApostrophes();
     void keyboardMoveThenRenumberActsOnShownDitch();
-
-private:
-    std::unique_ptr<test::Env> env;
-    std::unique_ptr<frmsoftwaremain> main;
 };
-
-void TestDitchRenumbering::init()
-{
-    env = std::make_unique<test::Env>();
-    main = std::make_unique<frmsoftwaremain>();
-    env->openProject(env->createProject("p.kpf"));
-}
-
-void TestDitchRenumbering::cleanup()
-{
-    main.reset();
-    env.reset();
-}
 
 void TestDitchRenumbering::renumberRewritesThreeTables()
 {
@@ -138,7 +118,6 @@ void TestDitchRenumbering::renumberRewritesThreeTables()
     QCOMPARE(numbersIn("DITCH_SECTION"), (QStringList{"B", "C", "C"}));
     QCOMPARE(numbersIn("SECTION_LINING"), QStringList{"C"});
     QCOMPARE(numbersIn("SECTION_PLOT"), QStringList{"A"});
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchRenumbering::dialogFaceAndFocus()
@@ -161,7 +140,6 @@ void TestDitchRenumbering::dialogFaceAndFocus()
         },
         exitRegister);
     QCOMPARE(app.CurrentDitchNumber, QStringLiteral("B"));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchRenumbering::refusedNumbers_data()
@@ -204,7 +182,6 @@ void TestDitchRenumbering::refusedNumbers()
     QCOMPARE(env->dialogs().texts().last(), kDone);
     QCOMPARE(ditchNumbers(), (QStringList{"ABCDEFGHIJ", "B"}));
     QCOMPARE(numbersIn("DITCH_SECTION"), (QStringList{"ABCDEFGHIJ", "ABCDEFGHIJ", "B", "OLD"}));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchRenumbering::leavingWithoutANumber_data()
@@ -245,7 +222,6 @@ void TestDitchRenumbering::leavingWithoutANumber()
     QCOMPARE(env->dialogs().texts(), QStringList{"Modify Current Ditch Number - B ?"});
     QCOMPARE(ditchNumbers(), (QStringList{"A", "B"}));
     QCOMPARE(numbersIn("DITCH_SECTION"), (QStringList{"A", "A", "B"}));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchRenumbering::questionAnsweredNo()
@@ -256,7 +232,6 @@ void TestDitchRenumbering::questionAnsweredNo()
     // No dialog (it would be an unexpected window), no change, one reload.
     QCOMPARE(env->dialogs().texts(), QStringList{"Modify Current Ditch Number - A ?"});
     QCOMPARE(ditchNumbers(), (QStringList{"A", "B"}));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchRenumbering::noDitchesToModify()
@@ -272,7 +247,6 @@ void TestDitchRenumbering::noDitchesToModify()
         f->mnuflexexit_Click();
     });
     QVERIFY(ditchNumbers().isEmpty());
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchRenumbering::failedLookUpRefusesTheNumber_data()
@@ -313,7 +287,6 @@ void TestDitchRenumbering::failedLookUpRefusesTheNumber()
         },
         exitRegister);
     QCOMPARE(ditchNumbers(), (QStringList{"A", "B"}));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchRenumbering::renumberIsAllOrNothing()
@@ -343,7 +316,6 @@ void TestDitchRenumbering::renumberIsAllOrNothing()
     QCOMPARE(ditchNumbers(), (QStringList{"A", "B"}));
     QCOMPARE(numbersIn("DITCH_SECTION"), (QStringList{"A", "A", "B"}));
     QCOMPARE(numbersIn("SECTION_LINING"), QStringList{"A"});
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchRenumbering::numbersWithApostrophes()
@@ -369,7 +341,6 @@ void TestDitchRenumbering::numbersWithApostrophes()
     QCOMPARE(ditchNumbers(), QStringList{"D'Arcy"});
     QCOMPARE(numbersIn("DITCH_SECTION"), QStringList{"D'Arcy"});
     QCOMPARE(numbersIn("SECTION_LINING"), QStringList{"D'Arcy"});
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDitchRenumbering::keyboardMoveThenRenumberActsOnShownDitch()
@@ -392,7 +363,6 @@ void TestDitchRenumbering::keyboardMoveThenRenumberActsOnShownDitch()
     main->mnuDitch_Click();
     QCOMPARE(env->dialogs().texts().first(), QStringLiteral("Modify Current Ditch Number - B ?"));
     QCOMPARE(ditchNumbers(), (QStringList{"A", "C"}));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 QTEST_MAIN(TestDitchRenumbering)

@@ -7,6 +7,7 @@
 #include "platform/text_box.h"
 #include "support/env.h"
 #include "support/lining_fixture.h"
+#include "support/window_test.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -57,16 +58,9 @@ bool resultCommandsEnabled(const frmLining* l)
 
 } // namespace
 
-class TestLiningAnalyze : public QObject {
+class TestLiningAnalyze : public test::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { env = std::make_unique<test::Env>(); }
-    void cleanup()
-    {
-        QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join('\n')));
-        env.reset();
-    }
-
     void completeRunOfEachMaterial_data();
     void completeRunOfEachMaterial();
     void irregularSectionAtItsOwnSlope();
@@ -78,9 +72,6 @@ private slots:
     void bendThatFailsStillCompletes();
     void completeRunStoresNothing();
     void sectionSummaryOpensTheAnalysis();
-
-private:
-    std::unique_ptr<test::Env> env;
 };
 
 void TestLiningAnalyze::completeRunOfEachMaterial_data()

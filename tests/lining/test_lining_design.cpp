@@ -8,22 +8,16 @@
 #include "platform/text_box.h"
 #include "support/env.h"
 #include "support/lining_fixture.h"
+#include "support/window_test.h"
 
 #include <QTest>
 #include <memory>
 
 using test::Shape;
 
-class TestLiningDesign : public QObject {
+class TestLiningDesign : public test::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { env = std::make_unique<test::Env>(); }
-    void cleanup()
-    {
-        QCOMPARE(env->problems(), QStringList());
-        env.reset();
-    }
-
     void regularSections_data();
     void regularSections();
     void irregularSection();
@@ -44,8 +38,6 @@ private:
             s->mnuExit_Click();
         });
     }
-
-    std::unique_ptr<test::Env> env;
 };
 
 void TestLiningDesign::regularSections_data()

@@ -6,6 +6,7 @@
 #include "platform/text_box.h"
 #include "support/env.h"
 #include "support/lining_fixture.h"
+#include "support/window_test.h"
 
 #include <QApplication>
 #include <QTest>
@@ -13,16 +14,9 @@
 
 using test::Shape;
 
-class TestLiningInputs : public QObject {
+class TestLiningInputs : public test::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { env = std::make_unique<test::Env>(); }
-    void cleanup()
-    {
-        QCOMPARE(env->problems(), QStringList());
-        env.reset();
-    }
-
     void keyFilter_data();
     void keyFilter();
     void secondPointOverASelection();
@@ -31,9 +25,6 @@ private slots:
     void leaving_data();
     void leaving();
     void gabionFillStoneIsTheUsers();
-
-private:
-    std::unique_ptr<test::Env> env;
 };
 
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/text_box.h"
 #include "support/env.h"
 #include "support/lining_fixture.h"
+#include "support/window_test.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -39,16 +40,9 @@ QStringList listOf(const ComboBox* box)
 
 } // namespace
 
-class TestLiningPanels : public QObject {
+class TestLiningPanels : public test::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { env = std::make_unique<test::Env>(); }
-    void cleanup()
-    {
-        QCOMPARE(env->problems(), QStringList());
-        env.reset();
-    }
-
     void panelOfEachMaterial_data();
     void panelOfEachMaterial();
     void pickingAMaterialClearsTheResults();
@@ -60,9 +54,6 @@ private slots:
     void stoneDensityByUnitSystem_data();
     void stoneDensityByUnitSystem();
     void liningTypeListAndLookUp();
-
-private:
-    std::unique_ptr<test::Env> env;
 };
 
 void TestLiningPanels::panelOfEachMaterial_data()

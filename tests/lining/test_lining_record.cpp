@@ -7,6 +7,7 @@
 #include "platform/text_box.h"
 #include "support/env.h"
 #include "support/lining_fixture.h"
+#include "support/window_test.h"
 
 #include <QTest>
 #include <memory>
@@ -20,16 +21,9 @@ const QString kExit = test::message("Exit without Saving?", "information");
 
 } // namespace
 
-class TestLiningRecord : public QObject {
+class TestLiningRecord : public test::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { env = std::make_unique<test::Env>(); }
-    void cleanup()
-    {
-        QCOMPARE(env->problems(), QStringList());
-        env.reset();
-    }
-
     void saveStoresTheNewRow();
     void saveKeepsOneRowPerSection();
     void saveThatFails();
@@ -40,9 +34,6 @@ private slots:
     void frequencyAndItsDischarge();
     void frequencyOffersTheFourStormsOnly();
     void fieldNKeepsTheRoughnessOfTheAnalysis();
-
-private:
-    std::unique_ptr<test::Env> env;
 };
 
 void TestLiningRecord::saveStoresTheNewRow()

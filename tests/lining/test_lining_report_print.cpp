@@ -4,63 +4,23 @@
 #include "platform/text_box.h"
 #include "support/env.h"
 #include "support/lining_fixture.h"
+#include "support/pdf_pages.h"
+#include "support/window_test.h"
 
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 #include <memory>
 
+using test::pageCount;
+using test::pageRows;
 using test::Shape;
 
-namespace {
-
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QStringLiteral("<%1 failed>").arg(program);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The page's rows as pdftotext lays them out, blanks squeezed.
-QStringList pageRows(const QString& pdf)
-{
-    QStringList rows;
-    for (QString line : run("pdftotext", {"-layout", pdf, "-"}).split('\n')) {
-        line = line.simplified();
-        if (!line.isEmpty())
-            rows << line;
-    }
-    return rows;
-}
-
-int pageCount(const QString& pdf)
-{
-    const QRegularExpressionMatch m =
-        QRegularExpression("^Pages:\\s+(\\d+)", QRegularExpression::MultilineOption).match(run("pdfinfo", {pdf}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-} // namespace
-
-class TestLiningReportPrint : public QObject {
+class TestLiningReportPrint : public test::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { env = std::make_unique<test::Env>(); }
-    void cleanup()
-    {
-        QCOMPARE(env->problems(), QStringList());
-        env.reset();
-    }
-
     void printsThePageOfTheRun_data();
     void printsThePageOfTheRun();
     void cancelPrintsNothing();
-
-private:
-    std::unique_ptr<test::Env> env;
 };
 
 void TestLiningReportPrint::printsThePageOfTheRun_data()

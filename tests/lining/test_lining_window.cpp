@@ -8,6 +8,7 @@
 #include "platform/tool_bar.h"
 #include "support/env.h"
 #include "support/lining_fixture.h"
+#include "support/window_test.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -37,16 +38,9 @@ QStringList results(const frmLining* l)
 
 } // namespace
 
-class TestLiningWindow : public QObject {
+class TestLiningWindow : public test::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { env = std::make_unique<test::Env>(); }
-    void cleanup()
-    {
-        QCOMPARE(env->problems(), QStringList());
-        env.reset();
-    }
-
     void frameOfTheWindow();
     void everyBoundBoxByName();
     void newRowOfAGrassSection_data();
@@ -58,9 +52,6 @@ private slots:
     void liningDesignCommandByMode_data();
     void liningDesignCommandByMode();
     void helpMenuOpensTheHelpFile();
-
-private:
-    std::unique_ptr<test::Env> env;
 };
 
 void TestLiningWindow::frameOfTheWindow()

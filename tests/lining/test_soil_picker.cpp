@@ -7,6 +7,7 @@
 #include "platform/text_box.h"
 #include "support/env.h"
 #include "support/lining_fixture.h"
+#include "support/window_test.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -35,16 +36,9 @@ void onPicker(frmLining* l, const std::function<void(frmsoiltypes*)>& script)
 
 } // namespace
 
-class TestSoilPicker : public QObject {
+class TestSoilPicker : public test::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { env = std::make_unique<test::Env>(); }
-    void cleanup()
-    {
-        QCOMPARE(env->problems(), QStringList());
-        env.reset();
-    }
-
     void freshPickerHasTheFirstSoil();
     void choosingASoilShowsItsFrame_data();
     void choosingASoilShowsItsFrame();
@@ -55,9 +49,6 @@ private slots:
     void cohesiveSoil_data();
     void cohesiveSoil();
     void metricSoil();
-
-private:
-    std::unique_ptr<test::Env> env;
 };
 
 void TestSoilPicker::freshPickerHasTheFirstSoil()

@@ -7,6 +7,7 @@
 #include "platform/text_box.h"
 #include "platform/user_dialogs.h"
 #include "support/env.h"
+#include "support/window_test.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -92,12 +93,9 @@ private:
 
 } // namespace
 
-class TestFieldBehaviour : public QObject {
+class TestFieldBehaviour : public test::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { env = std::make_unique<test::Env>(); }
-    void cleanup() { env.reset(); }
-
     void tabRaisesLostThenGot();
     void windowSwitchesAreNoFocusChange_data();
     void windowSwitchesAreNoFocusChange();
@@ -109,9 +107,6 @@ private slots:
     void tabEntersAnOptionGroupAtItsSelectedButton();
     void enabledMenuShortcutWinsOverBoxKeys();
     void gridRowsAndKeyboardMoves();
-
-private:
-    std::unique_ptr<test::Env> env;
 };
 
 void TestFieldBehaviour::tabRaisesLostThenGot()

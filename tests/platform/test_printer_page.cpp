@@ -4,6 +4,7 @@
 
 #include "platform/printer_page.h"
 #include "platform/recording_page.h"
+#include "support/pdf_pages.h"
 #include "support/scripted_dialogs.h"
 
 #include <QFile>
@@ -11,7 +12,6 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -24,27 +24,8 @@ using printing::RecordingPage;
 
 namespace {
 
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QStringLiteral("<%1 failed: %2>").arg(program, QString::fromUtf8(process.readAllStandardError()));
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int pageCount(const QString& pdf)
-{
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
-            .match(run("pdfinfo", {pdf}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-QString layoutText(const QString& pdf)
-{
-    return run("pdftotext", {"-layout", pdf, "-"});
-}
+using test::layoutText;
+using test::pageCount;
 
 struct Word {
     QString text;
@@ -55,7 +36,7 @@ struct Word {
 // The words of the page with their top-left corners in points.
 std::vector<Word> words(const QString& pdf)
 {
-    const QString html = run("pdftotext", {"-bbox", pdf, "-"});
+    const QString html = test::runTool("pdftotext", {"-bbox", pdf, "-"});
     static const QRegularExpression word(
         QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"[\\d.]+\">([^<]*)</word>"));
     std::vector<Word> out;
@@ -332,7 +313,7 @@ void TestPrinterPage::section_report_pdf_holds_the_plot()
     // Rendered at 72 dpi one pixel is a point: the plot fills 800 to 9800 by
     // 6800 to 12800 twips, so its middle (5300, 9800 twips = 265, 490 pt) and
     // points just inside its corners are blue; just outside is paper.
-    run("pdftoppm", {"-png", "-r", "72", "-singlefile", pdf, dir_->filePath("section")});
+    test::runTool("pdftoppm", {"-png", "-r", "72", "-singlefile", pdf, dir_->filePath("section")});
     const QImage page(dir_->filePath("section.png"));
     QVERIFY(!page.isNull());
     QPrinter printer(QPrinter::HighResolution);

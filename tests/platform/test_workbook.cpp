@@ -5,6 +5,7 @@
 #include "core/runtime_error.h"
 #include "platform/user_dialogs.h"
 #include "platform/workbook.h"
+#include "support/core/raised.h"
 #include "support/scripted_dialogs.h"
 
 #include <QDir>
@@ -146,15 +147,7 @@ QString describe(const xl::CellValue& v)
     return {};
 }
 
-QString errorOf(const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const RunTimeError& e) {
-        return e.description();
-    }
-    return QStringLiteral("<no error>");
-}
+using test::errorOf;
 
 } // namespace
 

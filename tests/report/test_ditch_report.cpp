@@ -9,6 +9,7 @@
 #include "platform/workbook.h"
 #include "report/ditch_report.h"
 #include "support/env.h"
+#include "support/window_test.h"
 
 #include <QDir>
 #include <QFile>
@@ -154,7 +155,7 @@ QStringList csvFields(const QString& line)
 
 Q_DECLARE_METATYPE(Expected)
 
-class TestDitchReport : public QObject {
+class TestDitchReport : public test::WindowTest {
     Q_OBJECT
 private slots:
     void init();
@@ -181,7 +182,6 @@ private:
     // cursor.
     void run(const QString& fileName, const report::DitchReportValues& values = ditch());
 
-    std::unique_ptr<test::Env> env;
     std::unique_ptr<QWidget> window;
     Qt::CursorShape cursorWhenShown = Qt::ArrowCursor;
     QString c2WhenShown;
@@ -189,7 +189,7 @@ private:
 
 void TestDitchReport::init()
 {
-    env = std::make_unique<test::Env>();
+    WindowTest::init();
     window = std::make_unique<QWidget>();
     setProject(QStringLiteral("ENGLISH"));
     cursorWhenShown = Qt::ArrowCursor;
@@ -207,9 +207,8 @@ void TestDitchReport::init()
 
 void TestDitchReport::cleanup()
 {
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join('\n')));
     window.reset();
-    env.reset();
+    WindowTest::cleanup();
 }
 
 void TestDitchReport::run(const QString& fileName, const report::DitchReportValues& values)

@@ -8,6 +8,7 @@
 #include "sections/frmCSarea.h"
 #include "sections/frmstrip.h"
 #include "support/section_fixture.h"
+#include "support/window_test.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -74,12 +75,9 @@ void choose(frmsectionmain* s, OptionButton* option)
 
 } // namespace
 
-class TestAreaMethods : public QObject {
+class TestAreaMethods : public test::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { env = std::make_unique<test::Env>(); }
-    void cleanup() { env.reset(); }
-
     void choice_that_changes_nothing_data();
     void choice_that_changes_nothing();
     void add_mode_clears_without_asking();
@@ -89,9 +87,6 @@ private slots:
     void compute_opens_the_dialog_of_the_method_data();
     void compute_opens_the_dialog_of_the_method();
     void compute_then_save_fills_the_section();
-
-private:
-    std::unique_ptr<test::Env> env;
 };
 
 void TestAreaMethods::choice_that_changes_nothing_data()
@@ -120,7 +115,6 @@ void TestAreaMethods::choice_that_changes_nothing()
         QCOMPARE(areaFields(s), before);
     });
     QVERIFY(env->dialogs().texts().filter("Method values").isEmpty());
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestAreaMethods::add_mode_clears_without_asking()
@@ -132,7 +126,6 @@ void TestAreaMethods::add_mode_clears_without_asking()
         QCOMPARE(areaFields(s), (QStringList{"STRIPMETHOD", "0.0", "0.0", "0.000", "0.000", "", "", "", "", "13.00"}));
     });
     QVERIFY(env->dialogs().texts().filter("Method values").isEmpty());
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestAreaMethods::edit_mode_with_empty_list_clears_without_asking()
@@ -147,7 +140,6 @@ void TestAreaMethods::edit_mode_with_empty_list_clears_without_asking()
                  (QStringList{"AREAMETHOD", "0.0", "0.0", "12.500", "6.250", "", "", "", "", "13.00"}));
     });
     QVERIFY(env->dialogs().texts().filter("Method values").isEmpty());
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestAreaMethods::edit_mode_with_filled_list_asks_data()
@@ -192,7 +184,6 @@ void TestAreaMethods::edit_mode_with_filled_list_asks()
             QCOMPARE(areaFields(s), before);
         }
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestAreaMethods::compute_opens_the_dialog_of_the_method_data()
@@ -220,7 +211,6 @@ void TestAreaMethods::compute_opens_the_dialog_of_the_method()
         s->cmdinputArea->click();
         QCOMPARE(areaFields(s).mid(0, 9), before);
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestAreaMethods::compute_then_save_fills_the_section()
@@ -238,7 +228,6 @@ void TestAreaMethods::compute_then_save_fills_the_section()
         QCOMPARE(s->accumulated_area->text(), QStringLiteral("3.382"));
         QCOMPARE(s->accumulated_CA->text(), QStringLiteral("1.691"));
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 QTEST_MAIN(TestAreaMethods)

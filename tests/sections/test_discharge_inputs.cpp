@@ -7,6 +7,7 @@
 #include "platform/text_box.h"
 #include "sections/frmsectionmain.h"
 #include "support/section_fixture.h"
+#include "support/window_test.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -65,12 +66,9 @@ TextBox* end(frmsectionmain* s, int years)
 
 } // namespace
 
-class TestDischargeInputs : public QObject {
+class TestDischargeInputs : public test::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { env = std::make_unique<test::Env>(); }
-    void cleanup() { env.reset(); }
-
     void ownDischargeAddsToUpstream_data();
     void ownDischargeAddsToUpstream();
     void checkAgainstTheTwoYearStorm_data();
@@ -90,7 +88,6 @@ private:
     // A typed-discharge ditch: section 1 ends with 5, 20, 30 and 40; section 2
     // (with the given fields) is edited on the flow-data page.
     void editSecondSection(const QString& units, const Fields& second, const test::SectionScript& body);
-    std::unique_ptr<test::Env> env;
     std::unique_ptr<test::DitchFixture> fx;
 };
 
@@ -144,7 +141,6 @@ void TestDischargeInputs::ownDischargeAddsToUpstream()
         env->dialogs().answer(ui::Answer::Yes);
         s->mnuExit_Click();
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDischargeInputs::checkAgainstTheTwoYearStorm_data()
@@ -197,7 +193,6 @@ void TestDischargeInputs::checkAgainstTheTwoYearStorm()
                               QVERIFY(!s->inputRefused);
                           }
                       });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDischargeInputs::largerStormsAreNotComparedWithEachOther()
@@ -211,7 +206,6 @@ void TestDischargeInputs::largerStormsAreNotComparedWithEachOther()
         QCOMPARE(s->AccQ50->text(), QStringLiteral("37.00"));
         QCOMPARE(s->AccQ100->text(), QStringLiteral("46.00"));
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDischargeInputs::raisingTheTwoYearStormShowsNothing()
@@ -225,7 +219,6 @@ void TestDischargeInputs::raisingTheTwoYearStormShowsNothing()
         test::tab();
         QCOMPARE(env->dialogs().texts(), QStringList{checkMessage("10")});
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDischargeInputs::saveRefusesAnOwnDischargeBelowTheTwoYear_data()
@@ -276,7 +269,6 @@ void TestDischargeInputs::saveRefusesAnOwnDischargeBelowTheTwoYear()
         QCOMPARE(fx->stored("2", "SECQ2"), QStringLiteral("1"));
         QVERIFY(fx->stored("2", field) != QStringLiteral("8.00"));
     }
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDischargeInputs::refusedOwnDischargeIsNeverStored()
@@ -312,7 +304,6 @@ void TestDischargeInputs::refusedOwnDischargeIsNeverStored()
     QCOMPARE(fx->stored("2", "ACCQ10"), QStringLiteral("20.00"));
     QCOMPARE(fx->stored("2", "ACCQ50"), QStringLiteral("30.00"));
     QCOMPARE(fx->stored("2", "ACCQ100"), QStringLiteral("40.00"));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDischargeInputs::saveMakesEachEndThePreviousEndPlusTheOwn_data()
@@ -371,7 +362,6 @@ void TestDischargeInputs::saveMakesEachEndThePreviousEndPlusTheOwn()
     }
     QCOMPARE(storedOwn, savedOwn);
     QCOMPARE(storedEnds, savedEnds);
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDischargeInputs::newFirstSectionStartsAtZero()
@@ -400,7 +390,6 @@ void TestDischargeInputs::newFirstSectionStartsAtZero()
     for (const QString& f : fields)
         stored << fx->stored("1", f);
     QCOMPARE(stored, (QStringList{"3.00", "4.00", "0.00", "0.00", "3.00", "4.00", "0.00", "0.00"}));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestDischargeInputs::saveRefusesADesignDischargeThatIsNoNumber_data()
@@ -457,7 +446,6 @@ void TestDischargeInputs::saveRefusesADesignDischargeThatIsNoNumber()
     const QString field = QStringLiteral("ACCQ%1").arg(years);
     QCOMPARE(fx->stored("2", field), ends[years == 2 ? 0 : years == 10 ? 1 : years == 50 ? 2 : 3]);
     QCOMPARE(fx->stored("2", "SECQ2"), own[0]);
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 QTEST_MAIN(TestDischargeInputs)

@@ -7,6 +7,7 @@
 #include "platform/text_box.h"
 #include "sections/frmsectionmain.h"
 #include "support/section_fixture.h"
+#include "support/window_test.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -51,12 +52,9 @@ void showFlowPage(frmsectionmain* s)
 
 } // namespace
 
-class TestFlowData : public QObject {
+class TestFlowData : public test::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { env = std::make_unique<test::Env>(); }
-    void cleanup() { env.reset(); }
-
     void addingTheFirstSectionKeepsThePage();
     void firstSectionToRationalMethod_data();
     void firstSectionToRationalMethod();
@@ -72,9 +70,6 @@ private slots:
     void pageOfARationalSection_data();
     void pageOfARationalSection();
     void pageShowsTheFirstSectionsOption();
-
-private:
-    std::unique_ptr<test::Env> env;
 };
 
 void TestFlowData::addingTheFirstSectionKeepsThePage()
@@ -96,7 +91,6 @@ void TestFlowData::addingTheFirstSectionKeepsThePage()
         QVERIFY(env->dialogs().messages.empty());
         test::leaveWithoutSaving(*env, s);
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestFlowData::firstSectionToRationalMethod_data()
@@ -151,7 +145,6 @@ void TestFlowData::firstSectionToRationalMethod()
                  QStringList(6, ""));
         test::leaveWithoutSaving(*env, s);
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestFlowData::firstSectionBackToTypedDischarges_data()
@@ -206,7 +199,6 @@ void TestFlowData::firstSectionBackToTypedDischarges()
         }
         test::leaveWithoutSaving(*env, s);
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestFlowData::laterSectionRefusesTheOtherOption_data()
@@ -249,7 +241,6 @@ void TestFlowData::laterSectionRefusesTheOtherOption()
                  before);
         test::leaveWithoutSaving(*env, s);
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestFlowData::optionAlreadyHeldChangesNothing()
@@ -271,7 +262,6 @@ void TestFlowData::optionAlreadyHeldChangesNothing()
         QCOMPARE(texts({s->Tc, s->accumulated_area, s->areabufstr1, s->AccQ2, s->Intensityval}), before);
         test::leaveWithoutSaving(*env, s);
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestFlowData::viewModeChangesNothing()
@@ -290,7 +280,6 @@ void TestFlowData::viewModeChangesNothing()
         s->mnuExit_Click();
     });
     QVERIFY(env->dialogs().messages.empty());
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestFlowData::newLaterSectionOfARationalDitch()
@@ -316,7 +305,6 @@ void TestFlowData::newLaterSectionOfARationalDitch()
         QVERIFY(env->dialogs().messages.empty());
         test::leaveWithoutSaving(*env, s);
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestFlowData::newLaterSectionOfATypedDitch()
@@ -335,7 +323,6 @@ void TestFlowData::newLaterSectionOfATypedDitch()
         QVERIFY(s->frmDischarge->isEnabled());
         test::leaveWithoutSaving(*env, s);
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestFlowData::emptyFirstOptionBindsNothing()
@@ -359,7 +346,6 @@ void TestFlowData::emptyFirstOptionBindsNothing()
         QCOMPARE(endDischarges(s), (QStringList{"3.00", "4.00", "5.00", "6.00"}));
         test::leaveWithoutSaving(*env, s);
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestFlowData::pageOfARationalSection_data()
@@ -412,7 +398,6 @@ void TestFlowData::pageOfARationalSection()
         s->mnuExit_Click();
     });
     QVERIFY(env->dialogs().messages.empty());
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestFlowData::pageShowsTheFirstSectionsOption()
@@ -436,7 +421,6 @@ void TestFlowData::pageShowsTheFirstSectionsOption()
         QCOMPARE(s->dischargeval->text(), QStringLiteral("INP"));
         test::leaveWithoutSaving(*env, s);
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 QTEST_MAIN(TestFlowData)

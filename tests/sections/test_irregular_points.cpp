@@ -5,6 +5,7 @@
 #include "platform/option_button.h"
 #include "support/env.h"
 #include "support/section_fixture.h"
+#include "support/window_test.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,12 +18,9 @@ using test::message;
 using test::messageLog;
 using test::texts;
 
-class TestIrregularPoints : public QObject {
+class TestIrregularPoints : public test::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { env = std::make_unique<test::Env>(); }
-    void cleanup() { env.reset(); }
-
     void packedLists_data();
     void packedLists();
     void storedListsFillTheBoxes_data();
@@ -36,9 +34,6 @@ private slots:
     void pastedTextIsFiltered_data();
     void pastedTextIsFiltered();
     void boxesSelectTheirText();
-
-private:
-    std::unique_ptr<test::Env> env;
 };
 
 namespace {
@@ -91,7 +86,6 @@ void TestIrregularPoints::packedLists()
         QCOMPARE(s->grelevbufstr->text(), elevations);
         QCOMPARE(messageLog(*env), QStringList{});
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestIrregularPoints::storedListsFillTheBoxes_data()
@@ -133,7 +127,6 @@ void TestIrregularPoints::storedListsFillTheBoxes()
         QCOMPARE(s->Slope_Irr->text(), QStringLiteral("0.0015"));
         s->mnuExit_Click();
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestIrregularPoints::clearCommand_data()
@@ -185,7 +178,6 @@ void TestIrregularPoints::clearCommand()
             QCOMPARE(s->grdistbufstr->text(), distances);
         }
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestIrregularPoints::distanceWarning_data()
@@ -225,7 +217,6 @@ void TestIrregularPoints::distanceWarning()
         QCOMPARE(QApplication::focusWidget(), elev(s, index));
         QVERIFY(!s->inputRefused);
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestIrregularPoints::formatsOnLeaving_data()
@@ -260,7 +251,6 @@ void TestIrregularPoints::formatsOnLeaving()
         QCOMPARE(test::box(s, name)->text(), shown);
         QCOMPARE(messageLog(*env), QStringList{});
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestIrregularPoints::pastedTextIsFiltered_data()
@@ -291,7 +281,6 @@ void TestIrregularPoints::pastedTextIsFiltered()
         QCOMPARE(s->grdistbufstr->text().count(','), 7);
         QCOMPARE(s->grelevbufstr->text().count(','), 7);
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestIrregularPoints::boxesSelectTheirText()
@@ -311,7 +300,6 @@ void TestIrregularPoints::boxesSelectTheirText()
         }
         QCOMPARE(messageLog(*env), QStringList{});
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 QTEST_MAIN(TestIrregularPoints)

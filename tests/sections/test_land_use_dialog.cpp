@@ -6,6 +6,7 @@
 #include "platform/text_box.h"
 #include "sections/frmCSarea.h"
 #include "support/section_fixture.h"
+#include "support/window_test.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -47,12 +48,9 @@ const QString kExampleC = QStringLiteral(",,,0.90,,,");
 
 } // namespace
 
-class TestLandUseDialog : public QObject {
+class TestLandUseDialog : public test::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { env = std::make_unique<test::Env>(); }
-    void cleanup() { env.reset(); }
-
     void table_as_shown_data();
     void table_as_shown();
     void every_c_of_the_table_data();
@@ -70,9 +68,6 @@ private slots:
     void cleared_row_leaves_the_totals();
     void cancel_leaves_the_section_data();
     void cancel_leaves_the_section();
-
-private:
-    std::unique_ptr<test::Env> env;
 };
 
 void TestLandUseDialog::table_as_shown_data()
@@ -111,7 +106,6 @@ void TestLandUseDialog::table_as_shown()
             d->cmdcancelarea->click();
         });
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestLandUseDialog::every_c_of_the_table_data()
@@ -179,7 +173,6 @@ void TestLandUseDialog::every_c_of_the_table()
             d->cmdcancelarea->click();
         });
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestLandUseDialog::worked_example_typed_and_saved()
@@ -214,7 +207,6 @@ void TestLandUseDialog::worked_example_typed_and_saved()
         QCOMPARE(s->areaval->text(), QStringLiteral("AREAMETHOD"));
     });
     QVERIFY(env->dialogs().messages.empty());
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestLandUseDialog::reopened_from_the_saved_lists()
@@ -240,7 +232,6 @@ void TestLandUseDialog::reopened_from_the_saved_lists()
         QCOMPARE(s->cbufstr1->text(), kExampleC);
         QCOMPARE(s->section_CA->text(), QStringLiteral("1.370"));
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestLandUseDialog::empty_section_saved()
@@ -268,7 +259,6 @@ void TestLandUseDialog::empty_section_saved()
         QCOMPARE(s->accumulated_area->text(), QStringLiteral("12.500"));
         QCOMPARE(s->accumulated_CA->text(), QStringLiteral("6.250"));
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestLandUseDialog::rows_rounded_before_summing()
@@ -288,7 +278,6 @@ void TestLandUseDialog::rows_rounded_before_summing()
             d->cmdcancelarea->click();
         });
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestLandUseDialog::metric_areas_in_hectares()
@@ -308,7 +297,6 @@ void TestLandUseDialog::metric_areas_in_hectares()
         QCOMPARE(s->areabufstr2->text(), list(11, {{9, "2.5000"}}));
         QCOMPARE(s->section_area->text(), QStringLiteral("2.500"));
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestLandUseDialog::lists_shorter_than_their_size()
@@ -333,7 +321,6 @@ void TestLandUseDialog::lists_shorter_than_their_size()
         });
     });
     QVERIFY(env->dialogs().messages.empty());
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestLandUseDialog::c_box_left_data()
@@ -367,7 +354,6 @@ void TestLandUseDialog::c_box_left()
             d->cmdcancelarea->click();
         });
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestLandUseDialog::area_without_c_takes_the_lower_bound_data()
@@ -411,7 +397,6 @@ void TestLandUseDialog::area_without_c_takes_the_lower_bound()
         QCOMPARE(s->cbufstr1->text(), list(7, {{index, c}}));
         QCOMPARE(s->section_CA->text(), totalCA);
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestLandUseDialog::cleared_row_leaves_the_totals()
@@ -429,7 +414,6 @@ void TestLandUseDialog::cleared_row_leaves_the_totals()
             d->cmdcancelarea->click();
         });
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestLandUseDialog::cancel_leaves_the_section_data()
@@ -463,7 +447,6 @@ void TestLandUseDialog::cancel_leaves_the_section()
         });
         QCOMPARE(areaFields(s), before);
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 QTEST_MAIN(TestLandUseDialog)

@@ -8,6 +8,7 @@
 #include "platform/text_box.h"
 #include "sections/frmsectionmain.h"
 #include "support/section_fixture.h"
+#include "support/window_test.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -41,18 +42,18 @@ Fields section(int n, const Fields& more)
 
 } // namespace
 
-class TestRationalDischarge : public QObject {
+class TestRationalDischarge : public test::WindowTest {
     Q_OBJECT
 private slots:
     void init()
     {
-        env = std::make_unique<test::Env>();
+        WindowTest::init();
         test::addStormCounty(env->programFolder(), kCounty, 0, 0, 0.8, kRainton);
     }
     void cleanup()
     {
         fx.reset();
-        env.reset();
+        WindowTest::cleanup();
     }
 
     void zeroAreaIsRefused_data();
@@ -66,7 +67,6 @@ private slots:
 
 private:
     void editOnFlowPage(const QString& units, const QList<Fields>& sections, int row, const test::SectionScript& body);
-    std::unique_ptr<test::Env> env;
     std::unique_ptr<test::DitchFixture> fx;
 };
 
@@ -103,7 +103,6 @@ void TestRationalDischarge::zeroAreaIsRefused()
                        QCOMPARE(endDischarges(s), (QStringList{"2.00", "3.00", "", ""}));
                        QCOMPARE(s->I2->text(), QStringLiteral("1")); // no lookup
                    });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestRationalDischarge::firstSectionWithTypedIntensities()
@@ -120,7 +119,6 @@ void TestRationalDischarge::firstSectionWithTypedIntensities()
                        QCOMPARE(s->Tc->text(), QStringLiteral("12.000"));
                        QVERIFY(env->dialogs().messages.empty());
                    });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestRationalDischarge::firstSectionLooksUpItsIntensitiesFirst()
@@ -134,7 +132,6 @@ void TestRationalDischarge::firstSectionLooksUpItsIntensitiesFirst()
                        QCOMPARE(endDischarges(s), (QStringList{"10.32", "10.86", "26.82", "19.74"}));
                        QVERIFY(env->dialogs().messages.empty());
                    });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestRationalDischarge::metricDischarge()
@@ -148,7 +145,6 @@ void TestRationalDischarge::metricDischarge()
                        s->Cmddischarge_Click();
                        QCOMPARE(endDischarges(s), (QStringList{"0.10", "0.50", "0.20", "0.30"}));
                    });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestRationalDischarge::neverBelowThePreviousSection()
@@ -168,7 +164,6 @@ void TestRationalDischarge::neverBelowThePreviousSection()
                        QCOMPARE(s->AccQ100->text(), QStringLiteral("23.44")); // empty previous counts as 0
                        QVERIFY(env->dialogs().messages.empty());
                    });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestRationalDischarge::cxaNotANumberSkipsEveryStorm()
@@ -185,7 +180,6 @@ void TestRationalDischarge::cxaNotANumberSkipsEveryStorm()
                        QCOMPARE(endDischarges(s), (QStringList{"9.00", "6.00", "7.00", "8.00"}));
                        QVERIFY(env->dialogs().messages.empty());
                    });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestRationalDischarge::chainOfThreeSections()

@@ -7,6 +7,7 @@
 #include "platform/option_button.h"
 #include "platform/text_box.h"
 #include "support/section_fixture.h"
+#include "support/window_test.h"
 
 #include <QGroupBox>
 #include <QTest>
@@ -43,21 +44,15 @@ QStringList rationalTexts()
 
 } // namespace
 
-class TestSectionChain : public QObject {
+class TestSectionChain : public test::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { env = std::make_unique<test::Env>(); }
-    void cleanup() { env.reset(); }
-
     void previousSectionValues_data();
     void previousSectionValues();
     void previousLiningVelocity_data();
     void previousLiningVelocity();
     void newSectionDefaults_data();
     void newSectionDefaults();
-
-private:
-    std::unique_ptr<test::Env> env;
 };
 
 void TestSectionChain::previousSectionValues_data()
@@ -102,7 +97,6 @@ void TestSectionChain::previousSectionValues()
         QCOMPARE(app.PrevTc, prevTc);
         s->mnuExit_Click();
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionChain::previousLiningVelocity_data()
@@ -136,7 +130,6 @@ void TestSectionChain::previousLiningVelocity()
         QCOMPARE(app.PrevVelocity, expected);
         s->mnuExit_Click();
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionChain::newSectionDefaults_data()
@@ -204,7 +197,6 @@ void TestSectionChain::newSectionDefaults()
     if (!option.isEmpty())
         showings << [&](QDialog* w) { sections(w)->mnuExit_Click(); };
     fx.designSections(showings);
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 QTEST_MAIN(TestSectionChain)

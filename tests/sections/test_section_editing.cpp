@@ -9,6 +9,7 @@
 #include "platform/text_box.h"
 #include "platform/tool_bar.h"
 #include "support/section_fixture.h"
+#include "support/window_test.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,12 +64,9 @@ void threeSections(test::DitchFixture& fx)
 
 } // namespace
 
-class TestSectionEditing : public QObject {
+class TestSectionEditing : public test::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { env = std::make_unique<test::Env>(); }
-    void cleanup() { env.reset(); }
-
     void addStartsANewSectionAfterTheLast();
     void numberBoxChecks_data();
     void numberBoxChecks();
@@ -92,9 +90,6 @@ private slots:
     void deleteTheLastSection_data();
     void deleteTheLastSection();
     void deleteRefusedByTheDatabase();
-
-private:
-    std::unique_ptr<test::Env> env;
 };
 
 void TestSectionEditing::addStartsANewSectionAfterTheLast()
@@ -133,7 +128,6 @@ void TestSectionEditing::addStartsANewSectionAfterTheLast()
                        [&](QDialog* w) { sections(w)->mnuExit_Click(); }});
     QCOMPARE(env->dialogs().texts(), QStringList{"Exit without Saving?"});
     QCOMPARE(sectionRows(), 3);
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionEditing::numberBoxChecks_data()
@@ -203,7 +197,6 @@ void TestSectionEditing::numberBoxChecks()
         showings << [&](QDialog* w) { sections(w)->mnuExit_Click(); };
     fx.designSections(showings);
     QCOMPARE(env->dialogs().texts(), QStringList{"Exit without Saving?"});
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionEditing::copyPreviousSection_data()
@@ -266,7 +259,6 @@ void TestSectionEditing::copyPreviousSection()
                            s->mnuExit_Click();
                        },
                        [&](QDialog* w) { sections(w)->mnuExit_Click(); }});
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionEditing::editLoadsTheSectionAbove_data()
@@ -333,7 +325,6 @@ void TestSectionEditing::editLoadsTheSectionAbove()
                        },
                        [&](QDialog* w) { sections(w)->mnuExit_Click(); }});
     QCOMPARE(fx.stored(QStringLiteral("R%1").arg(row), "DISCHARGEVAL"), row == 1 ? firstOption : other);
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionEditing::commandsWithoutSections()
@@ -359,7 +350,6 @@ void TestSectionEditing::commandsWithoutSections()
         s->mnuExit_Click();
     });
     QCOMPARE(sectionRows(), 0);
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionEditing::saveWithoutANumber()
@@ -381,7 +371,6 @@ void TestSectionEditing::saveWithoutANumber()
         s->mnuExit_Click();
     });
     QCOMPARE(sectionRows(), 0);
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionEditing::saveRefusesInput_data()
@@ -455,7 +444,6 @@ void TestSectionEditing::saveRefusesInput()
     fx.designSections(showings);
     QCOMPARE(fx.stored("1", "FROM_SECTIONL"), QStringLiteral("0"));
     QCOMPARE(fx.stored("1", "TO_SECTIONL"), QStringLiteral("5"));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionEditing::saveStoresANewSection_data()
@@ -508,7 +496,6 @@ void TestSectionEditing::saveStoresANewSection()
     QCOMPARE(fx.stored("N1", "DITCH_NUMBER"), QStringLiteral("D1"));
     QCOMPARE(fx.stored("N1", "SSOPTIONVAL"), QStringLiteral("TRI"));
     QCOMPARE(fx.stored("N1", "DISCHARGEVAL"), QStringLiteral("INP"));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionEditing::saveRemindsOfLaterSections_data()
@@ -550,7 +537,6 @@ void TestSectionEditing::saveRemindsOfLaterSections()
     // The sections after it are not recomputed: their stored texts stay.
     for (int i = row + 1; i <= count; ++i)
         QCOMPARE(fx.stored(QString::number(i), "ACCQ2"), QStringLiteral("1.5"));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionEditing::saveRefusedByTheDatabaseKeepsTheEntries_data()
@@ -605,7 +591,6 @@ void TestSectionEditing::saveRefusedByTheDatabaseKeepsTheEntries()
     QCOMPARE(env->dialogs().texts(), second);
     QCOMPARE(fx.stored(mode == "ADD" ? "S4" : "S2", "TO_SECTION"), QStringLiteral("4000.00"));
     QCOMPARE(sectionRows(), mode == "ADD" ? 4 : 3);
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionEditing::theDatabaseKeepsSectionNumbersUnique()
@@ -634,7 +619,6 @@ void TestSectionEditing::theDatabaseKeepsSectionNumbersUnique()
                        [&](QDialog* w) { sections(w)->mnuExit_Click(); }});
     QCOMPARE(env->dialogs().texts(), QStringList{"Record Saved"});
     QCOMPARE(fx.stored("S4", "FROM_SECTION"), QStringLiteral("1500.00"));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionEditing::saveStopsWhenItsFocusMoveRefused_data()
@@ -697,7 +681,6 @@ void TestSectionEditing::saveStopsWhenItsFocusMoveRefused()
     if (!stored)
         QCOMPARE(env->dialogs().texts(), QStringList{"Exit without Saving?"});
     QCOMPARE(sectionRows(), stored ? 4 : 3);
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionEditing::deleteTheLastSection_data()
@@ -775,7 +758,6 @@ void TestSectionEditing::deleteTheLastSection()
     // Only the DITCH_SECTION row goes.
     QVERIFY(db::exists(app.ProjectConn, "SELECT 1 FROM SECTION_LINING WHERE SECTION_NUMBER = ?", {number}));
     QVERIFY(db::exists(app.ProjectConn, "SELECT 1 FROM SECTION_PLOT WHERE SECTION_NUMBER = ?", {number}));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionEditing::deleteRefusedByTheDatabase()
@@ -801,7 +783,6 @@ void TestSectionEditing::deleteRefusedByTheDatabase()
     QCOMPARE(env->dialogs().last().icon, ui::Icon::Exclamation);
     QVERIFY(env->dialogs().last().systemModal);
     QCOMPARE(sectionRows(), 2);
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 QTEST_MAIN(TestSectionEditing)

@@ -5,24 +5,19 @@
 #include "platform/flex_grid.h"
 #include "sections/frmsectionmain.h"
 #include "support/section_fixture.h"
+#include "support/window_test.h"
 
 #include <QTest>
 #include <memory>
 
-class TestSectionFace : public QObject {
+class TestSectionFace : public test::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { env = std::make_unique<test::Env>(); }
-    void cleanup() { env.reset(); }
-
     void faceOfTheSectionShown_data();
     void faceOfTheSectionShown();
     void sectionAreaAccumulates();
     void emptyIrregularSlopeFilled_data();
     void emptyIrregularSlopeFilled();
-
-private:
-    std::unique_ptr<test::Env> env;
 };
 
 void TestSectionFace::faceOfTheSectionShown_data()
@@ -74,7 +69,6 @@ void TestSectionFace::faceOfTheSectionShown()
         QCOMPARE(f.metric(), units != QLatin1String("ENGLISH"));
         s->mnuExit_Click();
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionFace::sectionAreaAccumulates()
@@ -90,7 +84,6 @@ void TestSectionFace::sectionAreaAccumulates()
         QCOMPARE(s->face().areabufstr1, QStringLiteral("1.2,,0.4"));
         QCOMPARE(s->face().cbufstr1, QStringLiteral("0.9,0.8"));
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionFace::emptyIrregularSlopeFilled_data()

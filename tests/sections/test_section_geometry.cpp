@@ -7,6 +7,7 @@
 #include "core/bed_slope.h"
 #include "support/env.h"
 #include "support/section_fixture.h"
+#include "support/window_test.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,12 +18,9 @@ using test::Fields;
 using test::message;
 using test::messageLog;
 
-class TestSectionGeometry : public QObject {
+class TestSectionGeometry : public test::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { env = std::make_unique<test::Env>(); }
-    void cleanup() { env.reset(); }
-
     void bedSlopeRule_data();
     void bedSlopeRule();
     void slopeOnLeavingElevations_data();
@@ -43,9 +41,6 @@ private slots:
     void depthAndFreeboard();
     void boxFiltersAndSelection_data();
     void boxFiltersAndSelection();
-
-private:
-    std::unique_ptr<test::Env> env;
 };
 
 namespace {
@@ -122,7 +117,6 @@ void TestSectionGeometry::slopeOnLeavingElevations()
         QCOMPARE(QApplication::focusWidget(), s->Height_RTTR);
         QCOMPARE(messageLog(*env), QStringList{});
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionGeometry::slopeFollowsLength_data()
@@ -154,7 +148,6 @@ void TestSectionGeometry::slopeFollowsLength()
         QCOMPARE(s->Slope_RTTR->text(), slope);
         QCOMPARE(messageLog(*env), QStringList{});
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionGeometry::sideSlopes_data()
@@ -193,7 +186,6 @@ void TestSectionGeometry::sideSlopes()
         QCOMPARE(messageLog(*env), messages);
         QCOMPARE(QApplication::focusWidget(), s->El_In_RTTR);
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionGeometry::bottomWidth_data()
@@ -226,7 +218,6 @@ void TestSectionGeometry::bottomWidth()
         QCOMPARE(QApplication::focusWidget(), s->El_In_RTTR);
         QVERIFY(!s->inputRefused);
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionGeometry::elevationOrder_data()
@@ -304,7 +295,6 @@ void TestSectionGeometry::elevationOrder()
         QCOMPARE((QStringList{s->El_In_RTTR->text(), s->El_Out_RTTR->text(), s->Slope_RTTR->text()}), after);
         QCOMPARE(s->inputRefused, !messages.isEmpty());
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 // A stored triangular section from 0+00 to 1+50, 100.50 down to 100.20: its
@@ -356,7 +346,6 @@ void TestSectionGeometry::elevationThatIsNoNumber()
     });
     QCOMPARE(fx.stored("1", field), stored[field]);
     QCOMPARE(fx.stored("1", "SLOPE_RTTR"), QStringLiteral("0.0020"));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionGeometry::slopeFollowsEveryChange_data()
@@ -401,7 +390,6 @@ void TestSectionGeometry::slopeFollowsEveryChange()
     QCOMPARE(env->dialogs().texts(), QStringList{"Record Saved"});
     QCOMPARE(fx.stored("1", "SLOPE_RTTR"), slope);
     QCOMPARE(fx.stored("1", "SECTION_LENGTH"), length);
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionGeometry::depthAndFreeboard_data()
@@ -435,7 +423,6 @@ void TestSectionGeometry::depthAndFreeboard()
         QCOMPARE(s->Freeboard_RTTR->text(), freeboardShown);
         QCOMPARE(messageLog(*env), QStringList{});
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionGeometry::boxFiltersAndSelection_data()
@@ -470,7 +457,6 @@ void TestSectionGeometry::boxFiltersAndSelection()
         QCOMPARE(b->text(), text);
         QCOMPARE(messageLog(*env), QStringList{});
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 QTEST_MAIN(TestSectionGeometry)

@@ -6,6 +6,7 @@
 #include "platform/flex_grid.h"
 #include "platform/text_box.h"
 #include "support/section_fixture.h"
+#include "support/window_test.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -29,12 +30,9 @@ QStringList recordNumbers(const db::RecordSetPtr& rs)
 
 } // namespace
 
-class TestSectionRecord : public QObject {
+class TestSectionRecord : public test::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { env = std::make_unique<test::Env>(); }
-    void cleanup() { env.reset(); }
-
     void chainOrder_data();
     void chainOrder();
     void firstSectionFacts_data();
@@ -47,9 +45,6 @@ private slots:
     void displayFormats();
     void searchSections_data();
     void searchSections();
-
-private:
-    std::unique_ptr<test::Env> env;
 };
 
 void TestSectionRecord::chainOrder_data()
@@ -82,7 +77,6 @@ void TestSectionRecord::chainOrder()
         QCOMPARE(app.FirstSectionNumber, order.first());
         s->mnuExit_Click();
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionRecord::firstSectionFacts_data()
@@ -125,7 +119,6 @@ void TestSectionRecord::firstSectionFacts()
         QCOMPARE(app.StationsIncreasing, increasing);
         s->mnuExit_Click();
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionRecord::selectingARow_data()
@@ -184,7 +177,6 @@ void TestSectionRecord::selectingARow()
         }
         s->mnuExit_Click();
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionRecord::groundPointsFollowAnIrregularSection()
@@ -207,7 +199,6 @@ void TestSectionRecord::groundPointsFollowAnIrregularSection()
         QCOMPARE(s->GRElev[4]->text(), QStringLiteral("10"));
         s->mnuExit_Click();
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionRecord::selectionOutsideViewIsRefused()
@@ -230,7 +221,6 @@ void TestSectionRecord::selectionOutsideViewIsRefused()
                            s->mnuExit_Click();
                        },
                        [&](QDialog* w) { sections(w)->mnuExit_Click(); }});
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionRecord::displayFormats_data()
@@ -276,7 +266,6 @@ void TestSectionRecord::displayFormats()
                        },
                        [&](QDialog* w) { sections(w)->mnuExit_Click(); }});
     QCOMPARE(fx.stored("1", field), stored);
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionRecord::searchSections_data()
@@ -310,7 +299,6 @@ void TestSectionRecord::searchSections()
         app.ProjectConn = project;
         s->mnuExit_Click();
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 QTEST_MAIN(TestSectionRecord)

@@ -7,6 +7,7 @@
 #include "platform/text_box.h"
 #include "sections/frmsectionmodify.h"
 #include "support/section_fixture.h"
+#include "support/window_test.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,12 +39,9 @@ frmsectionmodify* dialog(QDialog* w)
 
 } // namespace
 
-class TestSectionRenumbering : public QObject {
+class TestSectionRenumbering : public test::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { env = std::make_unique<test::Env>(); }
-    void cleanup() { env.reset(); }
-
     void renumbersTheSectionAndItsLiningRow_data();
     void renumbersTheSectionAndItsLiningRow();
     void nothingToDo_data();
@@ -52,9 +50,6 @@ private slots:
     void refusedNumbers();
     void aDitchWithoutSections();
     void aFailedUpdateChangesNothing();
-
-private:
-    std::unique_ptr<test::Env> env;
 };
 
 void TestSectionRenumbering::renumbersTheSectionAndItsLiningRow_data()
@@ -125,7 +120,6 @@ void TestSectionRenumbering::renumbersTheSectionAndItsLiningRow()
         QVERIFY(hasRow("DITCH_SECTION", "D2", n));
         QVERIFY(hasRow("SECTION_LINING", "D2", n));
     }
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionRenumbering::nothingToDo_data()
@@ -176,7 +170,6 @@ void TestSectionRenumbering::nothingToDo()
     QVERIFY(hasRow("DITCH_SECTION", "D1", "2"));
     QVERIFY(hasRow("SECTION_LINING", "D1", "2"));
     QVERIFY(!hasRow("DITCH_SECTION", "D1", "55"));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionRenumbering::refusedNumbers_data()
@@ -227,7 +220,6 @@ void TestSectionRenumbering::refusedNumbers()
              true);
     QCOMPARE(db::exists(app.ProjectConn, "SELECT 1 FROM SECTION_LINING WHERE SECTION_NUMBER = '9' AND VELOCITY = '5.00'"),
              true);
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionRenumbering::aDitchWithoutSections()
@@ -252,7 +244,6 @@ void TestSectionRenumbering::aDitchWithoutSections()
     QCOMPARE(env->dialogs().texts(),
              (QStringList{"No sectiones to Modify!", "Exit without Saving?", "Exit without Saving?"}));
     QCOMPARE(env->dialogs().messages[0].icon, ui::Icon::Information);
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionRenumbering::aFailedUpdateChangesNothing()
@@ -287,7 +278,6 @@ void TestSectionRenumbering::aFailedUpdateChangesNothing()
     QVERIFY(hasRow("DITCH_SECTION", "D1", "2"));
     QVERIFY(!hasRow("DITCH_SECTION", "D1", "20"));
     QVERIFY(hasRow("SECTION_LINING", "D1", "2"));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 QTEST_MAIN(TestSectionRenumbering)

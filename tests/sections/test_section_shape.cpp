@@ -5,6 +5,7 @@
 #include "platform/option_button.h"
 #include "support/env.h"
 #include "support/section_fixture.h"
+#include "support/window_test.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -17,12 +18,9 @@ using test::fill;
 using test::message;
 using test::messageLog;
 
-class TestSectionShape : public QObject {
+class TestSectionShape : public test::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { env = std::make_unique<test::Env>(); }
-    void cleanup() { env.reset(); }
-
     void clickingTheSelectedShapeChangesNothing_data();
     void clickingTheSelectedShapeChangesNothing();
     void shapeChanges_data();
@@ -32,9 +30,6 @@ private slots:
     void lengthCheckNeverBlocksTheChoice();
     void sectionOfEachShapeComesBack_data();
     void sectionOfEachShapeComesBack();
-
-private:
-    std::unique_ptr<test::Env> env;
 };
 
 namespace {
@@ -93,7 +88,6 @@ void TestSectionShape::clickingTheSelectedShapeChangesNothing()
         QCOMPARE(textsOf(s, kFilled), kFilled);
         QCOMPARE(messageLog(*env), QStringList{});
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionShape::shapeChanges_data()
@@ -174,7 +168,6 @@ void TestSectionShape::shapeChanges()
             QCOMPARE(s->FrameTR->title(), frame);
         QCOMPARE(messageLog(*env), QStringList{});
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionShape::triangularNeedsALength_data()
@@ -213,7 +206,6 @@ void TestSectionShape::triangularNeedsALength()
         }
         QVERIFY(option(s, shape)->isChecked());
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionShape::lengthCheckNeverBlocksTheChoice()
@@ -228,7 +220,6 @@ void TestSectionShape::lengthCheckNeverBlocksTheChoice()
         QCOMPARE(s->SSoptionval->text(), QStringLiteral("TRI"));
         QCOMPARE(QApplication::focusWidget(), s->section_length);
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionShape::sectionOfEachShapeComesBack_data()
@@ -308,7 +299,6 @@ void TestSectionShape::sectionOfEachShapeComesBack()
     QCOMPARE(beforeSaving, shown);
     for (const QString& f : stored)
         QCOMPARE(f.section('=', 0, 0) + "=" + fx.stored("1", f.section('=', 0, 0)), f);
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 QTEST_MAIN(TestSectionShape)

@@ -7,6 +7,7 @@
 #include "core/station_values.h"
 #include "support/env.h"
 #include "support/section_fixture.h"
+#include "support/window_test.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,12 +19,9 @@ using test::messageLog;
 
 Q_DECLARE_METATYPE(ToStationCheck)
 
-class TestSectionStations : public QObject {
+class TestSectionStations : public test::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { env = std::make_unique<test::Env>(); }
-    void cleanup() { env.reset(); }
-
     void stationValues_data();
     void stationValues();
     void remainderRule_data();
@@ -52,9 +50,6 @@ private slots:
     void correctedRemainderIsShownThenSaved();
     void boxFiltersAndSelection_data();
     void boxFiltersAndSelection();
-
-private:
-    std::unique_ptr<test::Env> env;
 };
 
 namespace {
@@ -220,7 +215,6 @@ void TestSectionStations::remainderOnLeaving()
             refused ? QStringList{message("Please enter value less than 100.00", "exclamation")} : QStringList{};
         QCOMPARE(messageLog(*env), expected);
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionStations::fromRemainderAlike()
@@ -234,7 +228,6 @@ void TestSectionStations::fromRemainderAlike()
         QCOMPARE(s->from_sectionR->text(), QStringLiteral("00.00"));
         QCOMPARE(s->section_length->text(), QStringLiteral("400.00"));
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionStations::lengthFollowsStations_data()
@@ -282,7 +275,6 @@ void TestSectionStations::lengthFollowsStations()
         fx.addSection(test::storedSection("1", stored[0], stored[1], stored[2], stored[3]));
         test::editingFirstSection(*env, fx, body);
     }
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionStations::emptyToRemainderCountsAsZero()
@@ -302,7 +294,6 @@ void TestSectionStations::emptyToRemainderCountsAsZero()
         QCOMPARE(QApplication::focusWidget(), s->section_length);
         QCOMPARE(s->to_sectionR->text(), QString());
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionStations::fromStationCheck_data()
@@ -347,7 +338,6 @@ void TestSectionStations::fromStationCheck()
             QCOMPARE(QApplication::focusWidget()->objectName(), focus);
         });
     }
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionStations::toStationCheck_data()
@@ -424,7 +414,6 @@ void TestSectionStations::toStationCheck()
         test::addingNextSection(*env, fx, "2", body);
     else
         test::editingFirstSection(*env, fx, body);
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionStations::closingWindowSkipsFromHundreds_data()
@@ -448,7 +437,6 @@ void TestSectionStations::closingWindowSkipsFromHundreds()
         app.SectionFormDone = false;
         QCOMPARE(s->section_length->text(), length);
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionStations::saveAfterRefusalStoresNothing_data()
@@ -533,7 +521,6 @@ void TestSectionStations::saveAfterRefusalStoresNothing()
         QCOMPARE(fx.stored("1", "FROM_SECTIONL"), QStringLiteral("0"));
     else
         QCOMPARE(fx.stored(how == "first" ? "1" : "2", "SECTION_NUMBER"), QStringLiteral("<no row>"));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionStations::toStationRefusedAtSave()
@@ -553,7 +540,6 @@ void TestSectionStations::toStationRefusedAtSave()
         QCOMPARE(s->screenmode->text(), QStringLiteral("ADD"));
     });
     QCOMPARE(fx.stored("1", "SECTION_NUMBER"), QStringLiteral("<no row>"));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionStations::fromStationRefusedAtSave()
@@ -571,7 +557,6 @@ void TestSectionStations::fromStationRefusedAtSave()
         QCOMPARE(s->screenmode->text(), QStringLiteral("EDIT"));
     });
     QCOMPARE(fx.stored("1", "FROM_SECTIONL"), QStringLiteral("0"));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionStations::correctedRemainderIsShownThenSaved()
@@ -596,7 +581,6 @@ void TestSectionStations::correctedRemainderIsShownThenSaved()
     QCOMPARE(env->dialogs().texts(), (QStringList{"Please enter value less than 100.00", "Record Saved"}));
     QCOMPARE(fx.stored("1", "TO_SECTIONR"), QStringLiteral("00.00"));
     QCOMPARE(fx.stored("1", "TO_SECTION"), QStringLiteral("500.00"));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionStations::boxFiltersAndSelection_data()
@@ -627,7 +611,6 @@ void TestSectionStations::boxFiltersAndSelection()
         QCOMPARE(b->text(), text);
         QCOMPARE(messageLog(*env), QStringList{});
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 QTEST_MAIN(TestSectionStations)

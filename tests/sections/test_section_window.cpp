@@ -10,6 +10,7 @@
 #include "platform/text_box.h"
 #include "platform/tool_bar.h"
 #include "support/section_fixture.h"
+#include "support/window_test.h"
 
 #include <QAction>
 #include <QApplication>
@@ -78,12 +79,9 @@ QStringList enabledItems(const frmsectionmain* s)
 
 } // namespace
 
-class TestSectionWindow : public QObject {
+class TestSectionWindow : public test::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { env = std::make_unique<test::Env>(); }
-    void cleanup() { env.reset(); }
-
     void openingADitchWithoutSections();
     void openingSelectsTheRememberedRow_data();
     void openingSelectsTheRememberedRow();
@@ -106,9 +104,6 @@ private slots:
     void leavingAndRefreshing_data();
     void leavingAndRefreshing();
     void designSectionsLoop();
-
-private:
-    std::unique_ptr<test::Env> env;
 };
 
 void TestSectionWindow::openingADitchWithoutSections()
@@ -142,7 +137,6 @@ void TestSectionWindow::openingADitchWithoutSections()
     QCOMPARE(question.title, QStringLiteral("Brookmeld"));
     QVERIFY(app.SectionFormDone);
     QVERIFY(!db::exists(app.ProjectConn, "SELECT 1 FROM DITCH_SECTION"));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionWindow::openingSelectsTheRememberedRow_data()
@@ -182,7 +176,6 @@ void TestSectionWindow::openingSelectsTheRememberedRow()
         QCOMPARE(app.PrevAccQ2, row == 1 ? QStringLiteral("0") : QStringLiteral("%1.00").arg(row - 1));
         s->mnuExit_Click();
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionWindow::ditchStationsAndDirection_data()
@@ -218,7 +211,6 @@ void TestSectionWindow::ditchStationsAndDirection()
         s->mnuExit_Click();
     });
     QVERIFY(env->dialogs().messages.empty());
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionWindow::unitCaptionsAndNumberFormat_data()
@@ -253,7 +245,6 @@ void TestSectionWindow::unitCaptionsAndNumberFormat()
         QCOMPARE(s->from_sectionL->maxLength(), 5);
         s->mnuExit_Click();
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionWindow::gridShowsStationsWithTwoDecimals_data()
@@ -289,7 +280,6 @@ void TestSectionWindow::gridShowsStationsWithTwoDecimals()
             QCOMPARE(s->flexgrid2->columnWidth(c), twipsToPixels(900));
         s->mnuExit_Click();
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionWindow::statusBarPanels()
@@ -304,7 +294,6 @@ void TestSectionWindow::statusBarPanels()
         env->dialogs().answer(ui::Answer::Yes);
         s->mnuExit_Click();
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionWindow::screenModeEnabling_data()
@@ -360,7 +349,6 @@ void TestSectionWindow::screenModeEnabling()
         s->SetScreenMode("View");
         s->mnuExit_Click();
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionWindow::toolBarButtons_data()
@@ -416,7 +404,6 @@ void TestSectionWindow::toolBarButtons()
     if (after != "VIEW")
         showings << [&](QDialog* w) { sections(w)->mnuExit_Click(); };
     fx.designSections(showings);
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionWindow::toolBarSaveAndExit()
@@ -439,7 +426,6 @@ void TestSectionWindow::toolBarSaveAndExit()
     QCOMPARE(env->dialogs().texts(), QStringList{"Record Saved"});
     QCOMPARE(fx.stored("1", "TO_SECTION"), QStringLiteral("300.00"));
     QVERIFY(app.SectionFormDone);
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionWindow::liningDesignInViewModeOnly()
@@ -482,7 +468,6 @@ void TestSectionWindow::liningDesignInViewModeOnly()
              (QStringList{"Exit without Saving?", "Exit without Saving?",
                           "Section Number can't be blank.  Please enter a valid unique Section Number",
                           "Exit without Saving?"}));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionWindow::helpAndAbout()
@@ -504,7 +489,6 @@ void TestSectionWindow::helpAndAbout()
         QCOMPARE(s->screenmode->text(), QStringLiteral("VIEW"));
         s->mnuExit_Click();
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionWindow::menusAndToolbarInFull()
@@ -564,7 +548,6 @@ void TestSectionWindow::menusAndToolbarInFull()
         QCOMPARE(s->windowTitle(), QStringLiteral("Brookmeld"));
         s->mnuExit_Click();
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionWindow::discardingChecksNothingAgain()
@@ -584,7 +567,6 @@ void TestSectionWindow::discardingChecksNothingAgain()
     QCOMPARE(env->dialogs().texts(),
              (QStringList{"Section Number can't be blank.  Please enter a valid unique Section Number",
                           "Exit without Saving?"}));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionWindow::leavingAndRefreshing_data()
@@ -680,7 +662,6 @@ void TestSectionWindow::leavingAndRefreshing()
     QCOMPARE(fx.stored("8", "SECTION_NUMBER"), QStringLiteral("<no row>"));
     if (withSections)
         QCOMPARE(fx.stored("1", "TO_SECTIONL"), QStringLiteral("1"));
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestSectionWindow::designSectionsLoop()
@@ -710,7 +691,6 @@ void TestSectionWindow::designSectionsLoop()
     QCOMPARE(showings, 2);
     QVERIFY(app.SectionFormDone);
     QVERIFY(!app.DitchFormDone); // the register's Refresh
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 QTEST_MAIN(TestSectionWindow)

@@ -7,6 +7,7 @@
 #include "sections/frmsectionmain.h"
 #include "sections/storm_intensity.h"
 #include "support/section_fixture.h"
+#include "support/window_test.h"
 
 #include <QTest>
 #include <memory>
@@ -32,12 +33,9 @@ void setIntensities(frmsectionmain* s, const QStringList& texts)
 
 } // namespace
 
-class TestStormIntensity : public QObject {
+class TestStormIntensity : public test::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { env = std::make_unique<test::Env>(); }
-    void cleanup() { env.reset(); }
-
     void lookupFillsItsSlot_data();
     void lookupFillsItsSlot();
     void computedIntensities_data();
@@ -52,7 +50,6 @@ private slots:
 private:
     // A ditch with one stored rational-method section, shown in VIEW mode.
     void onSection(const QString& units, const test::SectionScript& body);
-    std::unique_ptr<test::Env> env;
 };
 
 void TestStormIntensity::onSection(const QString& units, const test::SectionScript& body)
@@ -134,7 +131,6 @@ void TestStormIntensity::computedIntensities()
         QCOMPARE(app.TcMinutes, tc.toDouble());
     });
     QVERIFY(env->dialogs().messages.empty());
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestStormIntensity::typedIntensitiesAreLeftAlone()
@@ -149,7 +145,6 @@ void TestStormIntensity::typedIntensitiesAreLeftAlone()
         QCOMPARE(app.TcMinutes, 42.0);
     });
     QVERIFY(env->dialogs().messages.empty());
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestStormIntensity::failureLeavesTheBoxes_data()
@@ -197,7 +192,6 @@ void TestStormIntensity::failureLeavesTheBoxes()
     QCOMPARE(m.title, QStringLiteral("Brookmeld"));
     QCOMPARE(m.icon, ui::Icon::None);
     QCOMPARE(m.buttons, ui::Buttons::Ok);
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestStormIntensity::failedLookupLeavesEarlierSlots()

@@ -6,6 +6,7 @@
 #include "platform/text_box.h"
 #include "sections/frmstrip.h"
 #include "support/section_fixture.h"
+#include "support/window_test.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -37,12 +38,9 @@ void setSavedStrips(frmsectionmain* s)
 
 } // namespace
 
-class TestStripDialog : public QObject {
+class TestStripDialog : public test::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { env = std::make_unique<test::Env>(); }
-    void cleanup() { env.reset(); }
-
     void worked_example_typed_and_saved();
     void section_without_strip_lists();
     void c_times_a_from_the_rounded_area();
@@ -54,9 +52,6 @@ private slots:
     void lists_shorter_than_three();
     void cancel_leaves_the_section_data();
     void cancel_leaves_the_section();
-
-private:
-    std::unique_ptr<test::Env> env;
 };
 
 void TestStripDialog::worked_example_typed_and_saved()
@@ -89,7 +84,6 @@ void TestStripDialog::worked_example_typed_and_saved()
         QCOMPARE(s->accumulated_CA->text(), QStringLiteral("1.691"));
     });
     QVERIFY(env->dialogs().messages.empty());
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestStripDialog::section_without_strip_lists()
@@ -111,7 +105,6 @@ void TestStripDialog::section_without_strip_lists()
             d->cmdcancelarea->click();
         });
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestStripDialog::c_times_a_from_the_rounded_area()
@@ -131,7 +124,6 @@ void TestStripDialog::c_times_a_from_the_rounded_area()
         });
         QCOMPARE(s->section_CA->text(), QStringLiteral("0.137"));
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestStripDialog::metric_strip_in_hectares()
@@ -150,7 +142,6 @@ void TestStripDialog::metric_strip_in_hectares()
         QCOMPARE(s->section_area->text(), QStringLiteral("0.160"));
         QCOMPARE(s->accumulated_CA->text(), QStringLiteral("0.144"));
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestStripDialog::unusable_c_puts_the_previous_back_data()
@@ -176,7 +167,6 @@ void TestStripDialog::unusable_c_puts_the_previous_back()
         });
     });
     QVERIFY(env->dialogs().messages.empty());
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestStripDialog::cleared_width_leaves_the_totals_until_compute()
@@ -197,7 +187,6 @@ void TestStripDialog::cleared_width_leaves_the_totals_until_compute()
         QCOMPARE(s->areabufstr1->text(), QStringLiteral(",10,30"));
         QCOMPARE(s->section_area->text(), QStringLiteral("0.551"));
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestStripDialog::reopened_with_the_current_section_length()
@@ -214,7 +203,6 @@ void TestStripDialog::reopened_with_the_current_section_length()
         });
         QCOMPARE(s->section_area->text(), QStringLiteral("0.882"));
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestStripDialog::lists_shorter_than_three()
@@ -234,7 +222,6 @@ void TestStripDialog::lists_shorter_than_three()
         });
     });
     QVERIFY(env->dialogs().messages.empty());
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestStripDialog::cancel_leaves_the_section_data()
@@ -263,7 +250,6 @@ void TestStripDialog::cancel_leaves_the_section()
         });
         QCOMPARE(areaFields(s), before);
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 QTEST_MAIN(TestStripDialog)

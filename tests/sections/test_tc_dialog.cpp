@@ -6,6 +6,7 @@
 #include "platform/text_box.h"
 #include "sections/frmTcRM.h"
 #include "support/section_fixture.h"
+#include "support/window_test.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -31,12 +32,9 @@ void setSectionTc(frmsectionmain* s, const QString& tc, const QString& list)
 
 } // namespace
 
-class TestTcDialog : public QObject {
+class TestTcDialog : public test::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { env = std::make_unique<test::Env>(); }
-    void cleanup() { env.reset(); }
-
     void typed_inputs_saved_data();
     void typed_inputs_saved();
     void metric_project_in_metres();
@@ -48,9 +46,6 @@ private slots:
     void cancel_leaves_the_section();
     void reopened_from_the_saved_list_data();
     void reopened_from_the_saved_list();
-
-private:
-    std::unique_ptr<test::Env> env;
 };
 
 void TestTcDialog::typed_inputs_saved_data()
@@ -89,7 +84,6 @@ void TestTcDialog::typed_inputs_saved()
         QCOMPARE(app.NumberFormat, QStringLiteral("0.000"));
     });
     QVERIFY(env->dialogs().messages.empty());
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestTcDialog::metric_project_in_metres()
@@ -109,7 +103,6 @@ void TestTcDialog::metric_project_in_metres()
         QCOMPARE(s->TcStr1->text(), QStringLiteral("3.0000,300.0000,8.8836"));
         QCOMPARE(app.NumberFormat, QStringLiteral("0.0000"));
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestTcDialog::zero_value_message()
@@ -128,7 +121,6 @@ void TestTcDialog::zero_value_message()
     QCOMPARE(m.title, QStringLiteral("Error"));
     QCOMPARE(m.icon, ui::Icon::Exclamation);
     QCOMPARE(m.buttons, ui::Buttons::Ok);
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestTcDialog::empty_boxes_on_leaving()
@@ -146,7 +138,6 @@ void TestTcDialog::empty_boxes_on_leaving()
     QCOMPARE(env->dialogs().texts(), QStringList{"Data Error! May be Divide By Zero Error"});
     QCOMPARE(env->dialogs().last().title, QStringLiteral("Brookmeld"));
     QCOMPARE(env->dialogs().last().icon, ui::Icon::Exclamation);
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestTcDialog::save_refused_when_the_computation_fails_data()
@@ -181,7 +172,6 @@ void TestTcDialog::save_refused_when_the_computation_fails()
         QCOMPARE(s->Tc->text(), QStringLiteral("15.335"));
         QCOMPARE(s->TcStr1->text(), QStringLiteral("20.000,2000.000,15.335"));
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestTcDialog::cancel_leaves_the_section_data()
@@ -215,7 +205,6 @@ void TestTcDialog::cancel_leaves_the_section()
         QVERIFY(!s->Check_ComputeTc->isChecked());
     });
     QVERIFY(env->dialogs().messages.empty());
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestTcDialog::reopened_from_the_saved_list_data()
@@ -240,7 +229,6 @@ void TestTcDialog::reopened_from_the_saved_list()
         });
     });
     QVERIFY(env->dialogs().messages.empty());
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 QTEST_MAIN(TestTcDialog)

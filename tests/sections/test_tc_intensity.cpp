@@ -9,6 +9,7 @@
 #include "sections/frmTcRM.h"
 #include "sections/frmsectionmain.h"
 #include "support/section_fixture.h"
+#include "support/window_test.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,18 +39,18 @@ Fields section(int n, const Fields& more)
 
 } // namespace
 
-class TestTcIntensity : public QObject {
+class TestTcIntensity : public test::WindowTest {
     Q_OBJECT
 private slots:
     void init()
     {
-        env = std::make_unique<test::Env>();
+        WindowTest::init();
         test::addStormCounty(env->programFolder(), kCounty, 60, 10, 0.8);
     }
     void cleanup()
     {
         fx.reset();
-        env.reset();
+        WindowTest::cleanup();
     }
 
     void computedChosenOnTheFirstSection();
@@ -75,7 +76,6 @@ private:
     // Stores the sections, shows the window on `row` in EDIT mode on the
     // flow-data page, runs the body and leaves without saving.
     void editOnFlowPage(const QList<Fields>& sections, int row, const test::SectionScript& body);
-    std::unique_ptr<test::Env> env;
     std::unique_ptr<test::DitchFixture> fx;
 };
 
@@ -101,7 +101,6 @@ void TestTcIntensity::computedChosenOnTheFirstSection()
         QVERIFY(s->frmTc->isEnabled());
         QVERIFY(env->dialogs().messages.empty());
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestTcIntensity::typedChosen_data()
@@ -157,7 +156,6 @@ void TestTcIntensity::typedChosen()
                            QVERIFY(!s->Option_Input_I->isChecked());
                        }
                    });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestTcIntensity::computedChosenAgainChangesNothing()
@@ -173,7 +171,6 @@ void TestTcIntensity::computedChosenAgainChangesNothing()
                        }
                        QVERIFY(env->dialogs().messages.empty());
                    });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestTcIntensity::intensityBoxes()
@@ -195,7 +192,6 @@ void TestTcIntensity::intensityBoxes()
                        QCOMPARE(intensities(s), (QStringList{".", "6.25", "6.80", "7.5"}));
                        QVERIFY(env->dialogs().messages.empty());
                    });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestTcIntensity::tcFloor_data()
@@ -223,7 +219,6 @@ void TestTcIntensity::tcFloor()
         QCOMPARE(s->Intensityval->text(), QStringLiteral("CIN"));
         QVERIFY(env->dialogs().messages.empty());
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestTcIntensity::tcQuestionAfterTheDialog_data()
@@ -268,7 +263,6 @@ void TestTcIntensity::tcQuestionAfterTheDialog()
         QCOMPARE(s->Check_ComputeTc->isChecked(), !yes);
         QCOMPARE(s->TcStr1->text().isEmpty(), yes);
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestTcIntensity::typedIntensitiesAskNothingOnLeavingTc_data()
@@ -302,7 +296,6 @@ void TestTcIntensity::typedIntensitiesAskNothingOnLeavingTc()
         s->Cmddischarge_Click();
         QCOMPARE(intensities(s), (QStringList{"5.2", "6", "6.8", "7.5"}));
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestTcIntensity::computeTcRecomputesAndComputesTheDischarge_data()
@@ -333,7 +326,6 @@ void TestTcIntensity::computeTcRecomputesAndComputesTheDischarge()
                        QCOMPARE(env->dialogs().texts(), messages);
                        QCOMPARE(s->AccQ2->text(), accQ2);
                    });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestTcIntensity::travelTime_data()
@@ -376,7 +368,6 @@ void TestTcIntensity::travelTime()
         QVERIFY(!s->frmTc->isEnabled());
         QVERIFY(env->dialogs().messages.empty());
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestTcIntensity::typedTcOfALaterSectionStays()
@@ -390,7 +381,6 @@ void TestTcIntensity::typedTcOfALaterSectionStays()
                        QCOMPARE(s->I2->text(), QStringLiteral("3.15"));
                        QVERIFY(env->dialogs().messages.empty());
                    });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 void TestTcIntensity::storedTcNotANumberGivesPrevTcZero_data()
@@ -423,7 +413,6 @@ void TestTcIntensity::storedTcNotANumberGivesPrevTcZero()
         env->dialogs().answer(ui::Answer::Yes);
         s->mnuExit_Click();
     });
-    QVERIFY2(env->problems().isEmpty(), qPrintable(env->problems().join("\n")));
 }
 
 QTEST_MAIN(TestTcIntensity)

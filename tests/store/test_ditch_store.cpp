@@ -2,11 +2,11 @@
 // look-up of a number, deleting, and renumbering across the three tables.
 
 #include "store/ditch_store.h"
-#include "store_fixture.h"
+#include "support/store_fixture.h"
 
 #include <QTest>
 
-using storetest::ProjectFile;
+using test::ProjectFile;
 
 namespace {
 
@@ -55,7 +55,7 @@ void TestDitchStore::registerGridInNumberOrder()
     QCOMPARE(rs.fieldNames(),
              (QStringList{"DITCH NO", "FROM_STATION", "TO_STATION", "FROM_OFFSET", "TO_OFFSET"}));
     // The database's text order: "A10" before "A2".
-    QCOMPARE(storetest::firstFields(rs), (QStringList{"A10", "A2", "B"}));
+    QCOMPARE(test::firstFields(rs), (QStringList{"A10", "A2", "B"}));
     rs.moveFirst();
     QCOMPARE(rs.field("FROM_STATION"), QStringLiteral("1+00.00"));
     QCOMPARE(rs.field("TO_OFFSET"), QStringLiteral("12 L"));
@@ -69,7 +69,7 @@ void TestDitchStore::ditchRecords()
     const store::DitchStore ditches(file.conn);
     db::RecordSet all;
     ditches.openDitches(all);
-    QCOMPARE(storetest::firstFields(all), (QStringList{"A", "B", "C"}));
+    QCOMPARE(test::firstFields(all), (QStringList{"A", "B", "C"}));
     db::RecordSet one;
     ditches.openDitches(one, "B");
     QCOMPARE(one.recordCount(), 1);
@@ -142,7 +142,7 @@ void TestDitchStore::renumberIsAllOrNothing()
     // A lining row already stands under (B, 1): SECTION_LINING refuses
     // (A, 1) -> (B, 1), and DITCH and DITCH_SECTION keep A as well.
     addKeyed(file, "SECTION_LINING", "B", "1");
-    QVERIFY(storetest::errorOf([&] { store::DitchStore(file.conn).renumber("A", "B"); }) != "<no error>");
+    QVERIFY(test::errorOf([&] { store::DitchStore(file.conn).renumber("A", "B"); }) != "<no error>");
     QCOMPARE(ditchesOf(file, "DITCH"), QStringList{"A"});
     QCOMPARE(ditchesOf(file, "DITCH_SECTION"), QStringList{"A"});
     QCOMPARE(ditchesOf(file, "SECTION_LINING"), (QStringList{"A", "B"}));

@@ -2,11 +2,11 @@
 // velocity of the section above, and the look-ups of renumbering.
 
 #include "store/lining_store.h"
-#include "store_fixture.h"
+#include "support/store_fixture.h"
 
 #include <QTest>
 
-using storetest::ProjectFile;
+using test::ProjectFile;
 
 class TestLiningStore : public QObject {
     Q_OBJECT

@@ -2,11 +2,11 @@
 // ditch's rows in SECTION_NUMBER order.
 
 #include "store/plot_store.h"
-#include "store_fixture.h"
+#include "support/store_fixture.h"
 
 #include <QTest>
 
-using storetest::ProjectFile;
+using test::ProjectFile;
 
 class TestPlotStore : public QObject {
     Q_OBJECT

@@ -1,11 +1,11 @@
 // The PROJECT table and the tables of a project database, on a real file.
 
 #include "store/project_store.h"
-#include "store_fixture.h"
+#include "support/store_fixture.h"
 
 #include <QTest>
 
-using storetest::ProjectFile;
+using test::ProjectFile;
 
 class TestProjectStore : public QObject {
     Q_OBJECT
@@ -23,7 +23,7 @@ void TestProjectStore::projectRowsInIdOrder()
     db::RecordSet rs;
     store::ProjectStore(file.conn).openProjectRecords(rs);
     // The template's row is P-1; A-0 sorts first and is the project.
-    QCOMPARE(storetest::firstFields(rs).size(), 2);
+    QCOMPARE(test::firstFields(rs).size(), 2);
     rs.moveFirst();
     QCOMPARE(rs.field("PROJECT_ID"), QStringLiteral("A-0"));
     QCOMPARE(rs.field("PROJECT_NAME"), QStringLiteral("Older"));

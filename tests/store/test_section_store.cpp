@@ -3,12 +3,12 @@
 // ditch's rows in SECTION_NUMBER order.
 
 #include "store/section_store.h"
-#include "store_fixture.h"
+#include "support/store_fixture.h"
 
 #include <QTest>
 
-using storetest::Fields;
-using storetest::ProjectFile;
+using test::Fields;
+using test::ProjectFile;
 
 namespace {
 
@@ -174,7 +174,7 @@ void TestSectionStore::renumberIsAllOrNothing()
     // A lining row left under 5 (its section deleted): SECTION_LINING refuses
     // 1 -> 5, and DITCH_SECTION keeps 1 as well.
     file.insert("SECTION_LINING", {{"DITCH_NUMBER", "D1"}, {"SECTION_NUMBER", "5"}});
-    QVERIFY(storetest::errorOf([&] { store::SectionStore(file.conn).renumber("D1", "1", "5"); }) != "<no error>");
+    QVERIFY(test::errorOf([&] { store::SectionStore(file.conn).renumber("D1", "1", "5"); }) != "<no error>");
     QCOMPARE(keysOf(file, "DITCH_SECTION"), QStringList{"D1/1"});
     QCOMPARE(keysOf(file, "SECTION_LINING"), (QStringList{"D1/1", "D1/5"}));
 }
@@ -197,7 +197,7 @@ void TestSectionStore::rowsInSectionNumberOrder()
     QVERIFY(rows[0].contains("GRELEVBUFSTR"));   // every field
     db::RecordSet rs;
     store::SectionStore(file.conn).openBySectionNumber(rs, "D1");
-    QCOMPARE(storetest::firstFields(rs), (QStringList{"D1", "D1", "D1"}));
+    QCOMPARE(test::firstFields(rs), (QStringList{"D1", "D1", "D1"}));
 }
 
 QTEST_MAIN(TestSectionStore)

@@ -1,8 +1,8 @@
 // The storm data on a real file: the county list and a county's coefficients.
 
 #include "store/storm_data_store.h"
-#include "store_fixture.h"
 #include "support/section_fixture.h"
+#include "support/store_fixture.h"
 
 #include <QDir>
 #include <QTest>
@@ -39,7 +39,7 @@ void TestStormDataStore::countyListAscending()
     StormFile storm;
     db::RecordSet counties;
     store::StormDataStore(storm.conn).openCountyList(counties);
-    const QStringList names = storetest::firstFields(counties);
+    const QStringList names = test::firstFields(counties);
     QVERIFY(names.contains("RAINTON"));
     QVERIFY(names.contains("CALDERWICK"));
     QStringList sorted = names;
@@ -75,7 +75,7 @@ void TestStormDataStore::countyWithoutRow()
 {
     StormFile storm;
     db::RecordSet lookUp;
-    const QString error = storetest::errorOf(
+    const QString error = test::errorOf(
         [&] { store::StormDataStore(storm.conn).readCoefficients(lookUp, "NOWHERE", 2); });
     QCOMPARE(error, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
     QVERIFY(lookUp.isOpen());

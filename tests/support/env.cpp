@@ -151,12 +151,18 @@ QString Env::path(const QString& name) const
     return QDir(dir_.path()).filePath(name);
 }
 
-QString Env::createProject(const QString& fileName, const QString& units, const QString& name, const QString& county)
+QString Env::emptyProject(const QString& fileName)
 {
     const QString file = path(fileName);
     QFile::remove(file);
     QFile::copy(QDir(programFolder()).filePath(QStringLiteral("BrookmeldVX10.rdb")), file);
     QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::WriteOwner);
+    return file;
+}
+
+QString Env::createProject(const QString& fileName, const QString& units, const QString& name, const QString& county)
+{
+    const QString file = emptyProject(fileName);
     db::Connection conn;
     conn.open(file);
     conn.execute(QStringLiteral("INSERT INTO PROJECT (PROJECT_ID, PROJECT_NAME, DESIGNER, DESCRIPTION, LOCATION, "
@@ -190,7 +196,7 @@ QStringList Env::problems() const
     return out;
 }
 
-// --- rows put straight into a database ----------------------------------------------
+// --- rows put straight into a database, and read back --------------------------------
 
 void insertRow(db::Connection& conn, const QString& table, const QStringList& names, const QStringList& values)
 {
@@ -198,6 +204,15 @@ void insertRow(db::Connection& conn, const QString& table, const QStringList& na
     conn.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                      .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
                  values);
+}
+
+QStringList firstFields(db::RecordSet& rs)
+{
+    QStringList out;
+    if (rs.recordCount() > 0)
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            out << rs.field(rs.fieldNames().first());
+    return out;
 }
 
 void insertDitch(db::Connection& conn, const DitchRow& d)

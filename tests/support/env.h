@@ -21,6 +21,7 @@ class QWidget;
 
 namespace db {
 class Connection;
+class RecordSet;
 }
 
 namespace test {
@@ -37,6 +38,8 @@ public:
     // A path in the test's own temporary folder.
     QString path(const QString& name) const;
 
+    // A new project database from the template, without a PROJECT row.
+    QString emptyProject(const QString& fileName);
     // A new project database from the template with one PROJECT row.
     QString createProject(const QString& fileName, const QString& units = QStringLiteral("ENGLISH"),
                           const QString& name = QStringLiteral("Test Road"),
@@ -54,9 +57,11 @@ private:
     std::shared_ptr<ui::UserDialogs> previous_;
 };
 
-// --- rows put straight into a database --------------------------------------
+// --- rows put straight into a database, and read back ----------------------
 // Inserts one row: the column names as SQL wants them, the values bound.
 void insertRow(db::Connection& conn, const QString& table, const QStringList& names, const QStringList& values);
+// The rows of a record set, first field of each, in order.
+QStringList firstFields(db::RecordSet& rs);
 
 // A DITCH row as the register stores it: FROM_STATION and TO_STATION are the
 // hundreds and the remainder joined with "+".
