@@ -79,7 +79,7 @@ void frmflex::checkDitchNumberOnRoadway()
         fields::setFocusTo(Ditch_Number);
         return;
     }
-    if (screenmode->text() == QLatin1String("ADD") && search_Ditches(Ditch_Number->text())) {
+    if (mode_ == ScreenMode::Add && search_Ditches(Ditch_Number->text())) {
         ui::msgBox(alreadyExists(Ditch_Number->text()), ui::Buttons::Ok, ui::Icon::Exclamation);
         fields::setFocusTo(Ditch_Number);
         Ditch_Number->clear();
@@ -177,8 +177,8 @@ void frmflex::EnterAddMode()
 {
     Ditch_Number->setEnabled(true);
     lblStatus->clear();
-    SetScreenMode(QStringLiteral("Add"));
-    screenmode->setText(QStringLiteral("ADD"));
+    SetScreenMode(ScreenMode::Add);
+    showScreenMode(ScreenMode::Add);
     AddRecord();
     ClearStationFields();
     Toolbar1->setPressed(1, true);
@@ -189,8 +189,8 @@ void frmflex::EnterAddMode()
 
 void frmflex::EnterEditMode()
 {
-    SetScreenMode(QStringLiteral("Edit"));
-    screenmode->setText(QStringLiteral("EDIT"));
+    SetScreenMode(ScreenMode::Edit);
+    showScreenMode(ScreenMode::Edit);
     Toolbar1->setPressed(3, true);
     Ditch_Number->setEnabled(false);
     fields::setFocusTo(Roadway);
@@ -227,7 +227,7 @@ void frmflex::mnuflexsave_Click()
         if (inputRefused_)
             return;
         // The number is unique however the user left its box.
-        if (screenmode->text() == QLatin1String("ADD") && search_Ditches(Ditch_Number->text())) {
+        if (mode_ == ScreenMode::Add && search_Ditches(Ditch_Number->text())) {
             ui::msgBox(alreadyExists(Ditch_Number->text()), ui::Buttons::Ok, ui::Icon::Exclamation);
             fields::setFocusTo(Ditch_Number);
             return;
@@ -238,10 +238,10 @@ void frmflex::mnuflexsave_Click()
         if (!UpdateRecord())
             return;
         get_flexgrid1_records();
-        if (screenmode->text() == QLatin1String("ADD") && adoDitchRS->recordCount() >= 1)
+        if (mode_ == ScreenMode::Add && adoDitchRS->recordCount() >= 1)
             app.DitchGridRow = ditchCount();
-        screenmode->setText(QStringLiteral("VIEW"));
-        SetScreenMode(QStringLiteral("View"));
+        showScreenMode(ScreenMode::View);
+        SetScreenMode(ScreenMode::View);
         for (int b : {5, 3, 1})
             Toolbar1->setPressed(b, false);
         cmdflexrefresh_Click();
@@ -250,7 +250,7 @@ void frmflex::mnuflexsave_Click()
 
 void frmflex::mnuflexdelete_Click()
 {
-    if (screenmode->text() != QLatin1String("VIEW"))
+    if (mode_ != ScreenMode::View)
         return;
     if (ditchCount() == 0) {
         ui::msgBox(QStringLiteral("No records to Delete!"), ui::Buttons::Ok, ui::Icon::Information);

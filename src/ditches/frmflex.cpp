@@ -248,8 +248,8 @@ void frmflex::load()
             if (!flexgrid1->rowIsVisible(flexgrid1->row()))
                 flexgrid1->setTopRow(flexgrid1->row());
             app.SelectedDitch = flexgrid1->text();
-            screenmode->setText(QStringLiteral("VIEW"));
-            SetScreenMode(QStringLiteral("View"));
+            showScreenMode(ScreenMode::View);
+            SetScreenMode(ScreenMode::View);
             flexgrid1_Click();
         } else {
             app.DitchGridRow = 0;
@@ -297,28 +297,31 @@ void frmflex::FlexInitialSettings()
     flexgrid1->setColWidth(1, 1400);
 }
 
-void frmflex::SetScreenMode(const QString& mode)
+void frmflex::showScreenMode(ScreenMode mode)
+{
+    mode_ = mode;
+    screenmode->setText(screenModeText(mode));
+}
+
+void frmflex::SetScreenMode(ScreenMode mode)
 {
     // Disabling the frame that holds the focus moves it on by itself; no box is
     // left by the user, so none of their checks run.
     const fields::QuietFocus quiet;
     Ditch_Details_Frame->setEnabled(false);
-    const bool view = mode == QLatin1String("View");
-    const bool edit = mode == QLatin1String("Add") || mode == QLatin1String("Edit");
-    if (view || edit) {
-        mnuflexadd->setEnabled(view);
-        mnuflexvedit->setEnabled(view);
-        mnuflexsave->setEnabled(edit);
-        cmdflexrefresh->setEnabled(view);
-        mnuflexrefresh->setEnabled(view);
-        mnumodify->setEnabled(view);
-        mnuflexdelete->setEnabled(view);
-        cmdsections->setEnabled(view);
-        mnusections->setEnabled(view);
-        mnuDitchreport->setEnabled(view);
-        mnuflexexit->setEnabled(true);
-        Ditch_Details_Frame->setEnabled(edit);
-    }
+    const bool view = mode == ScreenMode::View;
+    mnuflexadd->setEnabled(view);
+    mnuflexvedit->setEnabled(view);
+    mnuflexsave->setEnabled(!view);
+    cmdflexrefresh->setEnabled(view);
+    mnuflexrefresh->setEnabled(view);
+    mnumodify->setEnabled(view);
+    mnuflexdelete->setEnabled(view);
+    cmdsections->setEnabled(view);
+    mnusections->setEnabled(view);
+    mnuDitchreport->setEnabled(view);
+    mnuflexexit->setEnabled(true);
+    Ditch_Details_Frame->setEnabled(!view);
     lblStatus->setText(Ditch_Number->text());
 }
 
@@ -330,7 +333,7 @@ void frmflex::flexgrid1_Click()
         return;
     // While a ditch is being added or edited the grid stays on its row: moving
     // adoDitchRS off the pending row would store it without Save's checks.
-    if (screenmode->text() != QLatin1String("VIEW")) {
+    if (mode_ != ScreenMode::View) {
         flexgrid1->setRow(shownRow_);
         flexgrid1->selectRow(shownRow_);
         return;
@@ -353,7 +356,7 @@ void frmflex::flexgrid1_Click()
 void frmflex::flexgrid1_DblClick()
 {
     // Edit Ditch acts in VIEW only; the first click already selected the row.
-    if (flexgrid1->row() == 0 || screenmode->text() != QLatin1String("VIEW"))
+    if (flexgrid1->row() == 0 || mode_ != ScreenMode::View)
         return;
     flexgrid1->setFocus();
     app.DitchGridRow = flexgrid1->row();
@@ -457,14 +460,14 @@ void frmflex::closeBox()
 bool frmflex::queryUnload()
 {
     resumeNext([] { fields::moveFocusOn(); });
-    if (screenmode->text() != QLatin1String("VIEW")) {
+    if (mode_ != ScreenMode::View) {
         if (ui::msgBox(QStringLiteral("Exit without Saving?"), ui::Buttons::YesNo, ui::Icon::Information)
             == ui::Answer::No)
             return false;
         if (ditchCount() > 0) {
             resumeNext([&] { CancelUpdate(); });
-            SetScreenMode(QStringLiteral("View"));
-            screenmode->setText(QStringLiteral("VIEW"));
+            SetScreenMode(ScreenMode::View);
+            showScreenMode(ScreenMode::View);
             cmdflexrefresh_Click();
             return true;
         }
@@ -478,7 +481,7 @@ bool frmflex::queryUnload()
 
 void frmflex::Toolbar1_ButtonClick(int index)
 {
-    const bool view = screenmode->text() == QLatin1String("VIEW");
+    const bool view = mode_ == ScreenMode::View;
     switch (index) {
     case 1:
         if (view)

@@ -30,7 +30,7 @@ void frmsectionmain::connectFlowHandlers()
 void frmsectionmain::ShowFlowDataTab()
 {
     // The first section being added keeps what adding it set up.
-    if (screenmode->text() == QLatin1String("ADD") && isFirstSection())
+    if (mode_ == ScreenMode::Add && isFirstSection())
         return;
     resumeNext([&] {
         // The first section's option binds every section of the ditch.
@@ -89,7 +89,7 @@ void frmsectionmain::ShowFlowDataTab()
 
 void frmsectionmain::option_input_discharge_Click()
 {
-    if (dischargeval->text() == kTyped || screenmode->text() == QLatin1String("VIEW"))
+    if (dischargeval->text() == kTyped || mode_ == ScreenMode::View)
         return;
     bool refused = false;
     resumeNext([&] {
@@ -115,7 +115,7 @@ void frmsectionmain::option_input_discharge_Click()
     if (kept)
         return;
     resumeNext([&] {
-        if (isFirstSection() && screenmode->text() == QLatin1String("EDIT") && adoSectionRS
+        if (isFirstSection() && mode_ == ScreenMode::Edit && adoSectionRS
             && adoSectionRS->recordCount() > 1)
             ui::msgBox(kRecomputeReminder, ui::Buttons::Ok, ui::Icon::Information);
     });
@@ -130,7 +130,7 @@ void frmsectionmain::option_input_discharge_Click()
 
 void frmsectionmain::option_dischargeRM_Click()
 {
-    if (screenmode->text() == QLatin1String("VIEW") || dischargeval->text() == kRational)
+    if (mode_ == ScreenMode::View || dischargeval->text() == kRational)
         return;
     if (!isFirstSection() && FirstSectionDischargeOption == kTyped) {
         ui::msgBox(QStringLiteral("Can't Compute Discharge! First Section Discharge Option is Input."),
@@ -139,7 +139,7 @@ void frmsectionmain::option_dischargeRM_Click()
         option_dischargeRM->clear();
         return;
     }
-    if (isFirstSection() && screenmode->text() == QLatin1String("EDIT") && adoSectionRS
+    if (isFirstSection() && mode_ == ScreenMode::Edit && adoSectionRS
         && adoSectionRS->recordCount() > 1)
         ui::msgBox(kRecomputeReminder, ui::Buttons::Ok, ui::Icon::Information);
     // No question: typed discharges are replaced.

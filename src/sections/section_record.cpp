@@ -135,7 +135,7 @@ void frmsectionmain::flexgrid2_Click()
 {
     if (sectionCount() == 0)
         return;
-    if (screenmode->text() != QLatin1String("VIEW")) {
+    if (mode_ != ScreenMode::View) {
         ui::msgBox(QStringLiteral("Please save your updates first!"), ui::Buttons::Ok, ui::Icon::Exclamation);
         return;
     }
