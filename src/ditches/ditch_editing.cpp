@@ -89,22 +89,21 @@ void frmflex::checkDitchNumberOnRoadway()
 
 void frmflex::checkStationRemainder(TextBox* box)
 {
-    resumeNext([&] {
-        if (box->text().isEmpty())
-            box->setText(QStringLiteral("00.00"));
-    });
-    resumeNext([&] {
-        // Checked as it will be shown: 99.995 rounds to 100.00 and is refused.
-        if (!remainderAccepted(box->text())) {
+    if (box->text().isEmpty())
+        box->setText(QStringLiteral("00.00"));
+    // Checked as it will be shown: 99.995 rounds to 100.00 and is refused.
+    if (!remainderAccepted(box->text())) {
+        // A failure of the message or of the focus move ends only this step.
+        resumeNext([&] {
             ui::msgBox(QStringLiteral("Please enter value less than 100.00"), ui::Buttons::Ok, ui::Icon::Exclamation);
             box->setText(QStringLiteral("00.00"));
             // Save stops at the corrected box; a Tab of the user goes on.
             inputRefused_ = true;
             if (saveMovesFocus_)
                 fields::setFocusTo(box);
-        }
-    });
-    resumeNext([&] { box->setText(num::formatText(box->text(), QStringLiteral("00.00"))); });
+        });
+    }
+    box->setText(num::formatText(box->text(), QStringLiteral("00.00")));
 }
 
 void frmflex::ClearStationFields()

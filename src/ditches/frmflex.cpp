@@ -223,15 +223,13 @@ void frmflex::buildMenus()
 
 void frmflex::load()
 {
-    resumeNext([&] { setWindowTitle(app.AppTitle); });
-    resumeNext([&] {
-        FlexInitialSettings();
-        flexgrid1->fitWidthToColumns();
-    });
-    resumeNext([&] {
-        SetUnitConstants(app.ProjectUnitSystem);
-        app.BufferFieldCount = 15;
-    });
+    // Each step that reads the database goes on after a failure of its own;
+    // the others cannot fail.
+    setWindowTitle(app.AppTitle);
+    FlexInitialSettings();
+    flexgrid1->fitWidthToColumns();
+    SetUnitConstants(app.ProjectUnitSystem);
+    app.BufferFieldCount = 15;
     resumeNext([&] { get_flexgrid1_records(); });
     resumeNext([&] {
         get_Ditch_records(QString());
@@ -257,14 +255,13 @@ void frmflex::load()
         }
     });
     // Not again when the row selection above has opened both for this ditch:
-    // a load reads the ditch's sections once.
-    resumeNext([&] {
-        const bool opened = flexRS2 && flexRS2->isOpen() && SPlotRS && SPlotRS->isOpen()
-                            && sectionRecordsetsDitch_ == flexgrid1->text();
-        if (!opened)
-            OpenSectionRecordsets();
-    });
-    resumeNext([&] { writeCounts(); });
+    // a load reads the ditch's sections once. The opening reports its own
+    // failure.
+    const bool opened = flexRS2 && flexRS2->isOpen() && SPlotRS && SPlotRS->isOpen()
+                        && sectionRecordsetsDitch_ == flexgrid1->text();
+    if (!opened)
+        OpenSectionRecordsets();
+    writeCounts();
 }
 
 void frmflex::writeCounts()
@@ -338,19 +335,17 @@ void frmflex::flexgrid1_Click()
         flexgrid1->selectRow(shownRow_);
         return;
     }
+    app.DitchGridRow = flexgrid1->row();
+    flexgrid1->selectRow(flexgrid1->row());
+    shownRow_ = flexgrid1->row();
     resumeNext([&] {
-        app.DitchGridRow = flexgrid1->row();
-        flexgrid1->selectRow(flexgrid1->row());
-    });
-    resumeNext([&] {
-        shownRow_ = flexgrid1->row();
         adoDitchRS->moveFirst();
         adoDitchRS->find(QStringLiteral("DITCH_NUMBER"), flexgrid1->text());
     });
-    resumeNext([&] { OpenSectionRecordsets(); });
-    resumeNext([&] { writeCounts(); });
-    resumeNext([&] { lblStatus->setText(flexgrid1->text()); });
-    resumeNext([&] { UpdateStatusBar(); });
+    OpenSectionRecordsets(); // reports its own failure
+    writeCounts();
+    lblStatus->setText(flexgrid1->text());
+    UpdateStatusBar();
 }
 
 void frmflex::flexgrid1_DblClick()
@@ -401,7 +396,7 @@ void frmflex::mnuDitchreport_Click()
     // The register stays as it is: same mode, row, details and counts.
     OpenSectionRecordsets();
     report::DitchReportValues ditch;
-    resumeNext([&] { ditch.ditchNumber = flexgrid1->text(); });
+    ditch.ditchNumber = flexgrid1->text();
     ditch.roadway = Roadway->text();
     ditch.comments = comments->text();
     resumeNext([&] {
@@ -426,7 +421,7 @@ void frmflex::UpdateStatusBar()
 
 void frmflex::cmdflexrefresh_Click()
 {
-    resumeNext([&] { writeCounts(); });
+    writeCounts();
     app.DitchFormDone = false;
     unload();
 }
@@ -465,7 +460,7 @@ bool frmflex::queryUnload()
             == ui::Answer::No)
             return false;
         if (ditchCount() > 0) {
-            resumeNext([&] { CancelUpdate(); });
+            CancelUpdate(); // reports its own failure
             SetScreenMode(ScreenMode::View);
             showScreenMode(ScreenMode::View);
             cmdflexrefresh_Click();
