@@ -32,6 +32,8 @@ void frmsectionmain::ShowFlowDataTab()
     // The first section being added keeps what adding it set up.
     if (mode_ == ScreenMode::Add && isFirstSection())
         return;
+    // An option's selection runs its handler, whose failure ends only that
+    // step; the rest cannot fail.
     resumeNext([&] {
         // The first section's option binds every section of the ditch.
         if (FirstSectionDischargeOption.isEmpty() || FirstSectionDischargeOption == kTyped) {
@@ -42,12 +44,10 @@ void frmsectionmain::ShowFlowDataTab()
             dischargeval->setText(kRational);
         }
     });
-    resumeNext([&] {
-        SecQ2[0]->setText(num::formatText(app.PrevAccQ2, app.NumberFormat));
-        SecQ10[0]->setText(num::formatText(app.PrevAccQ10, app.NumberFormat));
-        SecQ50[0]->setText(num::formatText(app.PrevAccQ50, app.NumberFormat));
-        SecQ100[0]->setText(num::formatText(app.PrevAccQ100, app.NumberFormat));
-    });
+    SecQ2[0]->setText(num::formatText(app.PrevAccQ2, app.NumberFormat));
+    SecQ10[0]->setText(num::formatText(app.PrevAccQ10, app.NumberFormat));
+    SecQ50[0]->setText(num::formatText(app.PrevAccQ50, app.NumberFormat));
+    SecQ100[0]->setText(num::formatText(app.PrevAccQ100, app.NumberFormat));
     if (dischargeval->text() == kTyped) {
         resumeNext([&] {
             option_input_discharge->select();
@@ -57,10 +57,8 @@ void frmsectionmain::ShowFlowDataTab()
     }
     if (dischargeval->text() != kRational)
         return;
-    resumeNext([&] {
-        for (auto* row : {&SecQ2, &SecQ10, &SecQ50, &SecQ100})
-            (*row)[1]->clear();
-    });
+    for (auto* row : {&SecQ2, &SecQ10, &SecQ50, &SecQ100})
+        (*row)[1]->clear();
     resumeNext([&] {
         option_dischargeRM->select();
         frmRM->show();
@@ -71,10 +69,8 @@ void frmsectionmain::ShowFlowDataTab()
         else
             optionStripMethod->select();
     });
-    resumeNext([&] {
-        frmTc->show();
-        frmTc->setEnabled(true);
-    });
+    frmTc->show();
+    frmTc->setEnabled(true);
     resumeNext([&] {
         if (Intensityval->text() == QLatin1String("INP")) {
             Option_Input_I->select();
@@ -84,7 +80,7 @@ void frmsectionmain::ShowFlowDataTab()
                 frmTc->setEnabled(false);
         }
     });
-    resumeNext([&] { kit::showUnitCaptions({inphmmph}, kit::units::kIntensity, IsMetricProject()); });
+    kit::showUnitCaptions({inphmmph}, kit::units::kIntensity, IsMetricProject());
 }
 
 void frmsectionmain::option_input_discharge_Click()
