@@ -82,12 +82,10 @@ void frmsectionmain::AddRecord()
         }
     });
     resumeNext([&] { adoSectionRS->addNew(); });
-    resumeNext([&] {
-        section_number->setEnabled(true);
-        Tc->setEnabled(true);
-    });
-    resumeNext([&] { Ditch_Number->setText(app.SelectedDitch); });
-    resumeNext([&] { lblStatus->setText(section_number->text()); });
+    section_number->setEnabled(true);
+    Tc->setEnabled(true);
+    Ditch_Number->setText(app.SelectedDitch);
+    lblStatus->setText(section_number->text());
 }
 
 // --- the section number box ---------------------------------------------------------
