@@ -57,7 +57,7 @@ frmsoftwaremain::frmsoftwaremain(QWidget* parent) : QMainWindow(parent)
     buildMenus();
 
     // Loading: run-time errors are ignored step by step.
-    resumeNext([&] { setWindowTitle(app.AppTitle); });
+    setWindowTitle(app.AppTitle);
     app.LastFolder.clear();
     app.ProductName.clear();
     mnucloseProj->setEnabled(false);

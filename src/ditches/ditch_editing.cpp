@@ -79,7 +79,7 @@ void frmflex::checkDitchNumberOnRoadway()
         fields::setFocusTo(Ditch_Number);
         return;
     }
-    if (screenmode->text() == QLatin1String("ADD") && search_Ditches(Ditch_Number->text())) {
+    if (mode_ == ScreenMode::Add && search_Ditches(Ditch_Number->text())) {
         ui::msgBox(alreadyExists(Ditch_Number->text()), ui::Buttons::Ok, ui::Icon::Exclamation);
         fields::setFocusTo(Ditch_Number);
         Ditch_Number->clear();
@@ -89,22 +89,21 @@ void frmflex::checkDitchNumberOnRoadway()
 
 void frmflex::checkStationRemainder(TextBox* box)
 {
-    resumeNext([&] {
-        if (box->text().isEmpty())
-            box->setText(QStringLiteral("00.00"));
-    });
-    resumeNext([&] {
-        // Checked as it will be shown: 99.995 rounds to 100.00 and is refused.
-        if (!remainderAccepted(box->text())) {
+    if (box->text().isEmpty())
+        box->setText(QStringLiteral("00.00"));
+    // Checked as it will be shown: 99.995 rounds to 100.00 and is refused.
+    if (!remainderAccepted(box->text())) {
+        // A failure of the message or of the focus move ends only this step.
+        resumeNext([&] {
             ui::msgBox(QStringLiteral("Please enter value less than 100.00"), ui::Buttons::Ok, ui::Icon::Exclamation);
             box->setText(QStringLiteral("00.00"));
             // Save stops at the corrected box; a Tab of the user goes on.
             inputRefused_ = true;
             if (saveMovesFocus_)
                 fields::setFocusTo(box);
-        }
-    });
-    resumeNext([&] { box->setText(num::formatText(box->text(), QStringLiteral("00.00"))); });
+        });
+    }
+    box->setText(num::formatText(box->text(), QStringLiteral("00.00")));
 }
 
 void frmflex::ClearStationFields()
@@ -177,8 +176,8 @@ void frmflex::EnterAddMode()
 {
     Ditch_Number->setEnabled(true);
     lblStatus->clear();
-    SetScreenMode(QStringLiteral("Add"));
-    screenmode->setText(QStringLiteral("ADD"));
+    SetScreenMode(ScreenMode::Add);
+    showScreenMode(ScreenMode::Add);
     AddRecord();
     ClearStationFields();
     Toolbar1->setPressed(1, true);
@@ -189,8 +188,8 @@ void frmflex::EnterAddMode()
 
 void frmflex::EnterEditMode()
 {
-    SetScreenMode(QStringLiteral("Edit"));
-    screenmode->setText(QStringLiteral("EDIT"));
+    SetScreenMode(ScreenMode::Edit);
+    showScreenMode(ScreenMode::Edit);
     Toolbar1->setPressed(3, true);
     Ditch_Number->setEnabled(false);
     fields::setFocusTo(Roadway);
@@ -227,7 +226,7 @@ void frmflex::mnuflexsave_Click()
         if (inputRefused_)
             return;
         // The number is unique however the user left its box.
-        if (screenmode->text() == QLatin1String("ADD") && search_Ditches(Ditch_Number->text())) {
+        if (mode_ == ScreenMode::Add && search_Ditches(Ditch_Number->text())) {
             ui::msgBox(alreadyExists(Ditch_Number->text()), ui::Buttons::Ok, ui::Icon::Exclamation);
             fields::setFocusTo(Ditch_Number);
             return;
@@ -238,10 +237,10 @@ void frmflex::mnuflexsave_Click()
         if (!UpdateRecord())
             return;
         get_flexgrid1_records();
-        if (screenmode->text() == QLatin1String("ADD") && adoDitchRS->recordCount() >= 1)
+        if (mode_ == ScreenMode::Add && adoDitchRS->recordCount() >= 1)
             app.DitchGridRow = ditchCount();
-        screenmode->setText(QStringLiteral("VIEW"));
-        SetScreenMode(QStringLiteral("View"));
+        showScreenMode(ScreenMode::View);
+        SetScreenMode(ScreenMode::View);
         for (int b : {5, 3, 1})
             Toolbar1->setPressed(b, false);
         cmdflexrefresh_Click();
@@ -250,7 +249,7 @@ void frmflex::mnuflexsave_Click()
 
 void frmflex::mnuflexdelete_Click()
 {
-    if (screenmode->text() != QLatin1String("VIEW"))
+    if (mode_ != ScreenMode::View)
         return;
     if (ditchCount() == 0) {
         ui::msgBox(QStringLiteral("No records to Delete!"), ui::Buttons::Ok, ui::Icon::Information);

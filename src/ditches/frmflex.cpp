@@ -223,15 +223,13 @@ void frmflex::buildMenus()
 
 void frmflex::load()
 {
-    resumeNext([&] { setWindowTitle(app.AppTitle); });
-    resumeNext([&] {
-        FlexInitialSettings();
-        flexgrid1->fitWidthToColumns();
-    });
-    resumeNext([&] {
-        SetUnitConstants(app.ProjectUnitSystem);
-        app.BufferFieldCount = 15;
-    });
+    // Each step that reads the database goes on after a failure of its own;
+    // the others cannot fail.
+    setWindowTitle(app.AppTitle);
+    FlexInitialSettings();
+    flexgrid1->fitWidthToColumns();
+    SetUnitConstants(app.ProjectUnitSystem);
+    app.BufferFieldCount = 15;
     resumeNext([&] { get_flexgrid1_records(); });
     resumeNext([&] {
         get_Ditch_records(QString());
@@ -248,8 +246,8 @@ void frmflex::load()
             if (!flexgrid1->rowIsVisible(flexgrid1->row()))
                 flexgrid1->setTopRow(flexgrid1->row());
             app.SelectedDitch = flexgrid1->text();
-            screenmode->setText(QStringLiteral("VIEW"));
-            SetScreenMode(QStringLiteral("View"));
+            showScreenMode(ScreenMode::View);
+            SetScreenMode(ScreenMode::View);
             flexgrid1_Click();
         } else {
             app.DitchGridRow = 0;
@@ -257,14 +255,13 @@ void frmflex::load()
         }
     });
     // Not again when the row selection above has opened both for this ditch:
-    // a load reads the ditch's sections once.
-    resumeNext([&] {
-        const bool opened = flexRS2 && flexRS2->isOpen() && SPlotRS && SPlotRS->isOpen()
-                            && sectionRecordsetsDitch_ == flexgrid1->text();
-        if (!opened)
-            OpenSectionRecordsets();
-    });
-    resumeNext([&] { writeCounts(); });
+    // a load reads the ditch's sections once. The opening reports its own
+    // failure.
+    const bool opened = flexRS2 && flexRS2->isOpen() && SPlotRS && SPlotRS->isOpen()
+                        && sectionRecordsetsDitch_ == flexgrid1->text();
+    if (!opened)
+        OpenSectionRecordsets();
+    writeCounts();
 }
 
 void frmflex::writeCounts()
@@ -297,28 +294,31 @@ void frmflex::FlexInitialSettings()
     flexgrid1->setColWidth(1, 1400);
 }
 
-void frmflex::SetScreenMode(const QString& mode)
+void frmflex::showScreenMode(ScreenMode mode)
+{
+    mode_ = mode;
+    screenmode->setText(screenModeText(mode));
+}
+
+void frmflex::SetScreenMode(ScreenMode mode)
 {
     // Disabling the frame that holds the focus moves it on by itself; no box is
     // left by the user, so none of their checks run.
     const fields::QuietFocus quiet;
     Ditch_Details_Frame->setEnabled(false);
-    const bool view = mode == QLatin1String("View");
-    const bool edit = mode == QLatin1String("Add") || mode == QLatin1String("Edit");
-    if (view || edit) {
-        mnuflexadd->setEnabled(view);
-        mnuflexvedit->setEnabled(view);
-        mnuflexsave->setEnabled(edit);
-        cmdflexrefresh->setEnabled(view);
-        mnuflexrefresh->setEnabled(view);
-        mnumodify->setEnabled(view);
-        mnuflexdelete->setEnabled(view);
-        cmdsections->setEnabled(view);
-        mnusections->setEnabled(view);
-        mnuDitchreport->setEnabled(view);
-        mnuflexexit->setEnabled(true);
-        Ditch_Details_Frame->setEnabled(edit);
-    }
+    const bool view = mode == ScreenMode::View;
+    mnuflexadd->setEnabled(view);
+    mnuflexvedit->setEnabled(view);
+    mnuflexsave->setEnabled(!view);
+    cmdflexrefresh->setEnabled(view);
+    mnuflexrefresh->setEnabled(view);
+    mnumodify->setEnabled(view);
+    mnuflexdelete->setEnabled(view);
+    cmdsections->setEnabled(view);
+    mnusections->setEnabled(view);
+    mnuDitchreport->setEnabled(view);
+    mnuflexexit->setEnabled(true);
+    Ditch_Details_Frame->setEnabled(!view);
     lblStatus->setText(Ditch_Number->text());
 }
 
@@ -330,30 +330,28 @@ void frmflex::flexgrid1_Click()
         return;
     // While a ditch is being added or edited the grid stays on its row: moving
     // adoDitchRS off the pending row would store it without Save's checks.
-    if (screenmode->text() != QLatin1String("VIEW")) {
+    if (mode_ != ScreenMode::View) {
         flexgrid1->setRow(shownRow_);
         flexgrid1->selectRow(shownRow_);
         return;
     }
+    app.DitchGridRow = flexgrid1->row();
+    flexgrid1->selectRow(flexgrid1->row());
+    shownRow_ = flexgrid1->row();
     resumeNext([&] {
-        app.DitchGridRow = flexgrid1->row();
-        flexgrid1->selectRow(flexgrid1->row());
-    });
-    resumeNext([&] {
-        shownRow_ = flexgrid1->row();
         adoDitchRS->moveFirst();
         adoDitchRS->find(QStringLiteral("DITCH_NUMBER"), flexgrid1->text());
     });
-    resumeNext([&] { OpenSectionRecordsets(); });
-    resumeNext([&] { writeCounts(); });
-    resumeNext([&] { lblStatus->setText(flexgrid1->text()); });
-    resumeNext([&] { UpdateStatusBar(); });
+    OpenSectionRecordsets(); // reports its own failure
+    writeCounts();
+    lblStatus->setText(flexgrid1->text());
+    UpdateStatusBar();
 }
 
 void frmflex::flexgrid1_DblClick()
 {
     // Edit Ditch acts in VIEW only; the first click already selected the row.
-    if (flexgrid1->row() == 0 || screenmode->text() != QLatin1String("VIEW"))
+    if (flexgrid1->row() == 0 || mode_ != ScreenMode::View)
         return;
     flexgrid1->setFocus();
     app.DitchGridRow = flexgrid1->row();
@@ -398,7 +396,7 @@ void frmflex::mnuDitchreport_Click()
     // The register stays as it is: same mode, row, details and counts.
     OpenSectionRecordsets();
     report::DitchReportValues ditch;
-    resumeNext([&] { ditch.ditchNumber = flexgrid1->text(); });
+    ditch.ditchNumber = flexgrid1->text();
     ditch.roadway = Roadway->text();
     ditch.comments = comments->text();
     resumeNext([&] {
@@ -423,7 +421,7 @@ void frmflex::UpdateStatusBar()
 
 void frmflex::cmdflexrefresh_Click()
 {
-    resumeNext([&] { writeCounts(); });
+    writeCounts();
     app.DitchFormDone = false;
     unload();
 }
@@ -457,14 +455,14 @@ void frmflex::closeBox()
 bool frmflex::queryUnload()
 {
     resumeNext([] { fields::moveFocusOn(); });
-    if (screenmode->text() != QLatin1String("VIEW")) {
+    if (mode_ != ScreenMode::View) {
         if (ui::msgBox(QStringLiteral("Exit without Saving?"), ui::Buttons::YesNo, ui::Icon::Information)
             == ui::Answer::No)
             return false;
         if (ditchCount() > 0) {
-            resumeNext([&] { CancelUpdate(); });
-            SetScreenMode(QStringLiteral("View"));
-            screenmode->setText(QStringLiteral("VIEW"));
+            CancelUpdate(); // reports its own failure
+            SetScreenMode(ScreenMode::View);
+            showScreenMode(ScreenMode::View);
             cmdflexrefresh_Click();
             return true;
         }
@@ -478,7 +476,7 @@ bool frmflex::queryUnload()
 
 void frmflex::Toolbar1_ButtonClick(int index)
 {
-    const bool view = screenmode->text() == QLatin1String("VIEW");
+    const bool view = mode_ == ScreenMode::View;
     switch (index) {
     case 1:
         if (view)

@@ -5,6 +5,7 @@
 // changes the list ends with Refresh, which unloads the window so that the loop
 // shows it again freshly loaded.
 
+#include "app/shared/screen_mode.h"
 #include "platform/bound_fields.h"
 #include "platform/modal_window.h"
 
@@ -84,7 +85,12 @@ public:
     // Register window
     void get_flexgrid1_records();
     void FlexInitialSettings();
-    void SetScreenMode(const QString& mode);
+    // Enables the commands and the details frame of a mode; the label is
+    // the caller's (showScreenMode).
+    void SetScreenMode(ScreenMode mode);
+    // The mode, and the label that shows it.
+    ScreenMode screenMode() const { return mode_; }
+    void showScreenMode(ScreenMode mode);
     void OpenSectionRecordsets();
     void UpdateStatusBar();
     void flexgrid1_Click(); // the row selection
@@ -137,6 +143,7 @@ private:
     void checkStationRemainder(TextBox* box);
 
     BoundFields bound_;
+    ScreenMode mode_ = ScreenMode::View;
     bool saveMovesFocus_ = false;   // Save's own focus move is running the checks
     bool inputRefused_ = false;     // a check of that move refused (and corrected) its input
     int shownRow_ = 0;          // the grid row whose ditch the details show

@@ -91,14 +91,15 @@ void frmLining::showBoxes(const lining::LiningBoxes& boxes)
 void frmLining::load()
 {
     const bool metric = IsMetricProject();
-    resumeNext([&] { kit::showUnitCaptions({cfscms}, lining::kDischarge, metric); });
-    resumeNext([&] { kit::showUnitCaptions(fpsmps, lining::kVelocity, metric); });
-    resumeNext([&] { kit::showUnitCaptions(ftm, lining::kLength, metric); });
-    resumeNext([&] {
-        kit::showUnitCaptions(psfPa, lining::kShear, metric);
-        kit::showUnitCaption(psfPa[5], lining::kUnitWeight, metric);
-    });
-    resumeNext([&] { kit::showUnitCaptions({inmm}, lining::kGrainSize, metric); });
+    kit::showUnitCaptions({cfscms}, lining::kDischarge, metric);
+    kit::showUnitCaptions(fpsmps, lining::kVelocity, metric);
+    kit::showUnitCaptions(ftm, lining::kLength, metric);
+    kit::showUnitCaptions(psfPa, lining::kShear, metric);
+    kit::showUnitCaption(psfPa[5], lining::kUnitWeight, metric);
+    kit::showUnitCaptions({inmm}, lining::kGrainSize, metric);
+
+    // The steps that write the boxes or read the record set go on after a
+    // failure of their own.
 
     resumeNext([&] {
         ClearLiningResults();
@@ -110,12 +111,10 @@ void frmLining::load()
         OpenLiningRecordset(section.Ditch_Number, section.section_number);
         BindLiningControls();
     });
-    resumeNext([&] {
-        frmriprap->show();
-        for (QWidget* panel : {frmvegetative, FraRiprap, fraRECP})
-            panel->hide();
-        enableResultButtons(false);
-    });
+    frmriprap->show();
+    for (QWidget* panel : {frmvegetative, FraRiprap, fraRECP})
+        panel->hide();
+    enableResultButtons(false);
     resumeNext([&] {
         if (adoLiningRS && adoLiningRS->isOpen() && adoLiningRS->recordCount() == 0) {
             adoLiningRS->addNew();
@@ -126,12 +125,10 @@ void frmLining::load()
             SetNewLiningDefaults();
         }
     });
-    resumeNext([&] {
-        lining::LiningContext units;
-        lining::setLiningUnits(units, metric);
-        app.LiningUnitWeight = units.unitWeight;
-        app.ManningK = units.manningK;
-    });
+    lining::LiningContext units;
+    lining::setLiningUnits(units, metric);
+    app.LiningUnitWeight = units.unitWeight;
+    app.ManningK = units.manningK;
     resumeNext([&] { InitLiningPanels(); });
     resumeNext([&] { ShowSoilInputFrame(); });
     RecordSaved = false;

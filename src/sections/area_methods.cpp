@@ -30,10 +30,10 @@ struct AreaMethodChoice {
 // Both option handlers, alike but for their codes, the other button and the question.
 void chooseAreaMethod(frmsectionmain* w, const AreaMethodChoice& choice)
 {
-    const QString mode = w->screenmode->text();
-    if (mode == QLatin1String("VIEW") || w->areaval->text() == choice.ownCode)
+    const ScreenMode mode = w->screenMode();
+    if (mode == ScreenMode::View || w->areaval->text() == choice.ownCode)
         return;
-    if (mode == QLatin1String("EDIT") && !w->areabufstr1->text().isEmpty()
+    if (mode == ScreenMode::Edit && !w->areabufstr1->text().isEmpty()
         && ui::msgBox(QString::fromLatin1(choice.question), ui::Buttons::YesNo, ui::Icon::Exclamation)
                == ui::Answer::No) {
         // The other option's handler then finds its own code and changes nothing.

@@ -30,8 +30,10 @@ void frmsectionmain::connectFlowHandlers()
 void frmsectionmain::ShowFlowDataTab()
 {
     // The first section being added keeps what adding it set up.
-    if (screenmode->text() == QLatin1String("ADD") && isFirstSection())
+    if (mode_ == ScreenMode::Add && isFirstSection())
         return;
+    // An option's selection runs its handler, whose failure ends only that
+    // step; the rest cannot fail.
     resumeNext([&] {
         // The first section's option binds every section of the ditch.
         if (FirstSectionDischargeOption.isEmpty() || FirstSectionDischargeOption == kTyped) {
@@ -42,12 +44,10 @@ void frmsectionmain::ShowFlowDataTab()
             dischargeval->setText(kRational);
         }
     });
-    resumeNext([&] {
-        SecQ2[0]->setText(num::formatText(app.PrevAccQ2, app.NumberFormat));
-        SecQ10[0]->setText(num::formatText(app.PrevAccQ10, app.NumberFormat));
-        SecQ50[0]->setText(num::formatText(app.PrevAccQ50, app.NumberFormat));
-        SecQ100[0]->setText(num::formatText(app.PrevAccQ100, app.NumberFormat));
-    });
+    SecQ2[0]->setText(num::formatText(app.PrevAccQ2, app.NumberFormat));
+    SecQ10[0]->setText(num::formatText(app.PrevAccQ10, app.NumberFormat));
+    SecQ50[0]->setText(num::formatText(app.PrevAccQ50, app.NumberFormat));
+    SecQ100[0]->setText(num::formatText(app.PrevAccQ100, app.NumberFormat));
     if (dischargeval->text() == kTyped) {
         resumeNext([&] {
             option_input_discharge->select();
@@ -57,10 +57,8 @@ void frmsectionmain::ShowFlowDataTab()
     }
     if (dischargeval->text() != kRational)
         return;
-    resumeNext([&] {
-        for (auto* row : {&SecQ2, &SecQ10, &SecQ50, &SecQ100})
-            (*row)[1]->clear();
-    });
+    for (auto* row : {&SecQ2, &SecQ10, &SecQ50, &SecQ100})
+        (*row)[1]->clear();
     resumeNext([&] {
         option_dischargeRM->select();
         frmRM->show();
@@ -71,10 +69,8 @@ void frmsectionmain::ShowFlowDataTab()
         else
             optionStripMethod->select();
     });
-    resumeNext([&] {
-        frmTc->show();
-        frmTc->setEnabled(true);
-    });
+    frmTc->show();
+    frmTc->setEnabled(true);
     resumeNext([&] {
         if (Intensityval->text() == QLatin1String("INP")) {
             Option_Input_I->select();
@@ -84,12 +80,12 @@ void frmsectionmain::ShowFlowDataTab()
                 frmTc->setEnabled(false);
         }
     });
-    resumeNext([&] { kit::showUnitCaptions({inphmmph}, kit::units::kIntensity, IsMetricProject()); });
+    kit::showUnitCaptions({inphmmph}, kit::units::kIntensity, IsMetricProject());
 }
 
 void frmsectionmain::option_input_discharge_Click()
 {
-    if (dischargeval->text() == kTyped || screenmode->text() == QLatin1String("VIEW"))
+    if (dischargeval->text() == kTyped || mode_ == ScreenMode::View)
         return;
     bool refused = false;
     resumeNext([&] {
@@ -115,7 +111,7 @@ void frmsectionmain::option_input_discharge_Click()
     if (kept)
         return;
     resumeNext([&] {
-        if (isFirstSection() && screenmode->text() == QLatin1String("EDIT") && adoSectionRS
+        if (isFirstSection() && mode_ == ScreenMode::Edit && adoSectionRS
             && adoSectionRS->recordCount() > 1)
             ui::msgBox(kRecomputeReminder, ui::Buttons::Ok, ui::Icon::Information);
     });
@@ -130,7 +126,7 @@ void frmsectionmain::option_input_discharge_Click()
 
 void frmsectionmain::option_dischargeRM_Click()
 {
-    if (screenmode->text() == QLatin1String("VIEW") || dischargeval->text() == kRational)
+    if (mode_ == ScreenMode::View || dischargeval->text() == kRational)
         return;
     if (!isFirstSection() && FirstSectionDischargeOption == kTyped) {
         ui::msgBox(QStringLiteral("Can't Compute Discharge! First Section Discharge Option is Input."),
@@ -139,7 +135,7 @@ void frmsectionmain::option_dischargeRM_Click()
         option_dischargeRM->clear();
         return;
     }
-    if (isFirstSection() && screenmode->text() == QLatin1String("EDIT") && adoSectionRS
+    if (isFirstSection() && mode_ == ScreenMode::Edit && adoSectionRS
         && adoSectionRS->recordCount() > 1)
         ui::msgBox(kRecomputeReminder, ui::Buttons::Ok, ui::Icon::Information);
     // No question: typed discharges are replaced.

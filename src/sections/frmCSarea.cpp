@@ -204,15 +204,13 @@ void frmCSarea::DecodeAreaBuffers()
     const SectionFace section = section_->face();
     const QString lists[] = {section.areabufstr1, section.areabufstr2, section.areabufstr3, section.cbufstr1};
     for (int list = 0; list < 4; ++list) {
-        resumeNext([&] {
-            const QString& text = lists[list];
-            if (text.isEmpty())
-                return;
-            const std::vector<TextBox*> boxes = listBoxes(list);
-            const QStringList entries = splitList(text, landuse::kListEntries[static_cast<size_t>(list)]);
-            for (int i = 0; i < entries.size(); ++i)
-                boxes[static_cast<size_t>(i)]->setText(entries[i]);
-        });
+        const QString& text = lists[list];
+        if (text.isEmpty())
+            continue;
+        const std::vector<TextBox*> boxes = listBoxes(list);
+        const QStringList entries = splitList(text, landuse::kListEntries[static_cast<size_t>(list)]);
+        for (int i = 0; i < entries.size(); ++i)
+            boxes[static_cast<size_t>(i)]->setText(entries[i]);
     }
 }
 
@@ -324,9 +322,11 @@ void frmCSarea::cmdcomputearea_Click()
 
 void frmCSarea::cmdsavearea_Click()
 {
-    resumeNext([&] { ComputeAreaTotals(); });
-    resumeNext([&] { EncodeAreaBuffers(); });
-    // The accumulated area and C x A follow in the section window.
+    // The rows trap their own conversions.
+    ComputeAreaTotals();
+    EncodeAreaBuffers();
+    // The accumulated area and C x A follow in the section window; their sums
+    // convert the boxes' texts.
     resumeNext([&] { section_->SetSectionArea(TAREA->text(), TCA->text()); });
     unload();
 }

@@ -108,8 +108,8 @@ void frmsectionmain::load()
     });
     resumeNext([&] {
         if (sectionCount() > 0) {
-            screenmode->setText(QStringLiteral("VIEW"));
-            SetScreenMode(QStringLiteral("View"));
+            showScreenMode(ScreenMode::View);
+            SetScreenMode(ScreenMode::View);
             // Moving to row 1 first keeps the row remembered before the load.
             const qint16 remembered = app.SectionGridRow;
             flexgrid2->setRow(1);
@@ -125,7 +125,7 @@ void frmsectionmain::load()
             flexgrid2_Click();
         } else {
             app.SectionGridRow = 0;
-            screenmode->setText(QStringLiteral("ADD"));
+            showScreenMode(ScreenMode::Add);
             BeginAddSection();
         }
     });
@@ -178,14 +178,18 @@ void frmsectionmain::ShowSectionStatus()
 
 // --- modes ----------------------------------------------------------------------
 
-void frmsectionmain::SetScreenMode(const QString& mode)
+void frmsectionmain::showScreenMode(ScreenMode mode)
+{
+    mode_ = mode;
+    screenmode->setText(screenModeText(mode));
+}
+
+void frmsectionmain::SetScreenMode(ScreenMode mode)
 {
     trapReport([&] {
-        const bool view = mode == QLatin1String("View");
-        const bool add = mode == QLatin1String("Add");
-        const bool edit = mode == QLatin1String("Edit");
-        if (!view && !add && !edit)
-            return;
+        const bool view = mode == ScreenMode::View;
+        const bool add = mode == ScreenMode::Add;
+        const bool edit = mode == ScreenMode::Edit;
         // Disabling the frames that hold the focus moves it on by itself; no box
         // is left by the user, so none of their checks run.
         const fields::QuietFocus quiet;
@@ -215,8 +219,8 @@ void frmsectionmain::Toolbar1_ButtonClick(int index)
 {
     for (int b : {15, 12, 9, 7, 5, 3, 1})
         Toolbar1->setPressed(b, false);
-    const QString mode = screenmode->text();
-    const bool view = mode == QLatin1String("VIEW");
+    const ScreenMode mode = mode_;
+    const bool view = mode == ScreenMode::View;
     auto press = [&](bool condition, auto command) {
         if (!condition)
             return;
@@ -225,7 +229,7 @@ void frmsectionmain::Toolbar1_ButtonClick(int index)
     };
     switch (index) {
     case 1: press(view, &frmsectionmain::mnuAdd_Click); break;
-    case 3: press(mode == QLatin1String("ADD"), &frmsectionmain::mnuCopy_Click); break;
+    case 3: press(mode == ScreenMode::Add, &frmsectionmain::mnuCopy_Click); break;
     case 5: press(view, &frmsectionmain::mnuEdit_Click); break;
     case 7: press(!view, &frmsectionmain::mnuSave_Click); break;
     case 9: press(view, &frmsectionmain::mnuLiningDesign_Click); break;
@@ -265,14 +269,14 @@ void frmsectionmain::closeBox()
 bool frmsectionmain::queryUnload()
 {
     resumeNext([] { fields::moveFocusOn(); });
-    if (screenmode->text() != QLatin1String("VIEW")) {
+    if (mode_ != ScreenMode::View) {
         if (ui::msgBox(QStringLiteral("Exit without Saving?"), ui::Buttons::YesNo, ui::Icon::Information)
             == ui::Answer::No)
             return false;
         if (sectionCount() > 0) {
             CancelUpdate();
-            SetScreenMode(QStringLiteral("View"));
-            screenmode->setText(QStringLiteral("VIEW"));
+            SetScreenMode(ScreenMode::View);
+            showScreenMode(ScreenMode::View);
             cmdflexrefresh_Click();
             adoSectionRS.reset();
             return true;

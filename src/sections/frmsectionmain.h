@@ -28,6 +28,7 @@
 //   rational_discharge.cpp   the rational-method discharge
 //   area_methods.cpp         the area frame and its two methods
 
+#include "app/shared/screen_mode.h"
 #include "core/runtime_error.h"
 #include "core/section_face.h"
 #include "platform/bound_fields.h"
@@ -250,7 +251,12 @@ public:
 
     // ===== frame of the window (frmsectionmain.cpp) ===============================
     void GetDitchStations();
-    void SetScreenMode(const QString& mode);
+    // Enables the commands and frames of a mode; the label is the caller's
+    // (showScreenMode).
+    void SetScreenMode(ScreenMode mode);
+    // The mode, and the label that shows it.
+    ScreenMode screenMode() const { return mode_; }
+    void showScreenMode(ScreenMode mode);
     void SetMetricCaptions();
     void FlexInitialSettings();
     void ShowSectionStatus();
@@ -360,6 +366,7 @@ private:
     void connectAreaHandlers();    // area_methods.cpp
 
     BoundFields bound_;
+    ScreenMode mode_ = ScreenMode::View;
     DitchStationTexts ditchStations_;
     QString chainDitch_; // the ditch whose rows adoSectionRS holds
 

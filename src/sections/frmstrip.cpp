@@ -127,17 +127,14 @@ void frmstrip::buildWindow()
 
 void frmstrip::load()
 {
-    resumeNext([&] {
-        kit::showUnitCaptions({ftm}, kit::units::kLength, IsMetricProject());
-        kit::showUnitCaptions({TAunit, Label3}, kit::units::kDialogArea, IsMetricProject());
-    });
-    resumeNext([&] {
-        if (!section_->face().areabufstr1.isEmpty())
-            DecodeStripBuffers();
-    });
+    kit::showUnitCaptions({ftm}, kit::units::kLength, IsMetricProject());
+    kit::showUnitCaptions({TAunit, Label3}, kit::units::kDialogArea, IsMetricProject());
+    if (!section_->face().areabufstr1.isEmpty())
+        DecodeStripBuffers();
+    // Each strip's conversions trap their own failures.
     for (int i = 0; i < kStrips; ++i)
         ComputeStripArea(i);
-    resumeNext([&] { ComputeStripTotals(); });
+    ComputeStripTotals();
 }
 
 void frmstrip::ComputeStripArea(int strip)
@@ -204,7 +201,7 @@ void frmstrip::stripW_LostFocus(int strip)
         return;
     }
     ComputeStripArea(strip);
-    resumeNext([&] { ComputeStripTotals(); });
+    ComputeStripTotals();
 }
 
 void frmstrip::StripC_GotFocus(int strip)
@@ -222,19 +219,20 @@ void frmstrip::StripC_LostFocus(int strip)
         c->setText(SavedStripCText);
     else
         ComputeStripArea(strip);
-    resumeNext([&] { ComputeStripTotals(); });
+    ComputeStripTotals();
 }
 
 void frmstrip::cmdcomputearea_Click()
 {
-    resumeNext([&] { ComputeStripTotals(); });
+    ComputeStripTotals();
 }
 
 void frmstrip::cmdsavearea_Click()
 {
-    resumeNext([&] { ComputeStripTotals(); });
-    resumeNext([&] { EncodeStripBuffers(); });
-    // The accumulated area and C x A follow in the section window.
+    ComputeStripTotals();
+    EncodeStripBuffers();
+    // The accumulated area and C x A follow in the section window; their sums
+    // convert the boxes' texts.
     resumeNext([&] { section_->SetSectionArea(TAREA->text(), TCA->text()); });
     unload();
 }

@@ -55,9 +55,9 @@ void frmsectionmain::mnuAdd_Click()
 void frmsectionmain::BeginAddSection()
 {
     lblStatus->clear();
-    SetScreenMode(QStringLiteral("Add"));
+    SetScreenMode(ScreenMode::Add);
     SSTab1->setCurrentIndex(0);
-    screenmode->setText(QStringLiteral("ADD"));
+    showScreenMode(ScreenMode::Add);
     ClearPreviousSection();
     AddRecord();
     resumeNext([&] { SetNewSectionDefaults(); });
@@ -82,12 +82,10 @@ void frmsectionmain::AddRecord()
         }
     });
     resumeNext([&] { adoSectionRS->addNew(); });
-    resumeNext([&] {
-        section_number->setEnabled(true);
-        Tc->setEnabled(true);
-    });
-    resumeNext([&] { Ditch_Number->setText(app.SelectedDitch); });
-    resumeNext([&] { lblStatus->setText(section_number->text()); });
+    section_number->setEnabled(true);
+    Tc->setEnabled(true);
+    Ditch_Number->setText(app.SelectedDitch);
+    lblStatus->setText(section_number->text());
 }
 
 // --- the section number box ---------------------------------------------------------
@@ -108,7 +106,7 @@ void frmsectionmain::section_number_LostFocus()
             fields::setFocusTo(section_number);
             return;
         }
-        const bool adding = screenmode->text() == QLatin1String("ADD");
+        const bool adding = mode_ == ScreenMode::Add;
         if (adding && search_sections(section_number->text(), QStringLiteral("SECTION_NUMBER"))) {
             ui::msgBox(section_number->text()
                            + QStringLiteral(" already exists in the database! Please enter a valid unique Section Number"),
@@ -127,7 +125,7 @@ void frmsectionmain::section_number_LostFocus()
 
 void frmsectionmain::mnuCopy_Click()
 {
-    if (screenmode->text() != QLatin1String("ADD") || section_number->text() == app.FirstSectionNumber)
+    if (mode_ != ScreenMode::Add || section_number->text() == app.FirstSectionNumber)
         return;
     // The first section of a ditch has nothing to copy from, also while its
     // number is typed but the box not left yet (the tool bar takes no focus).
@@ -188,8 +186,8 @@ void frmsectionmain::BeginEditSection()
         }
     }
     section_number->setEnabled(false);
-    SetScreenMode(QStringLiteral("Edit"));
-    screenmode->setText(QStringLiteral("EDIT"));
+    SetScreenMode(ScreenMode::Edit);
+    showScreenMode(ScreenMode::Edit);
     Toolbar1->setPressed(5, true);
     from_sectionL->setEnabled(true);
     from_sectionR->setEnabled(true);
@@ -264,15 +262,15 @@ void frmsectionmain::mnuSave_Click()
     // reload below reads them.
     int rows = sectionCount();
     resumeNext([&] { rows = store::SectionStore(app.ProjectConn).count(app.SelectedDitch); });
-    const QString mode = screenmode->text();
-    if (mode == QLatin1String("EDIT") && adoSectionRS->recordCount() >= 2 && flexgrid2->row() != rows)
+    const ScreenMode mode = mode_;
+    if (mode == ScreenMode::Edit && adoSectionRS->recordCount() >= 2 && flexgrid2->row() != rows)
         ui::msgBox(QStringLiteral("The current section values have been changed!\nPlease review results for all "
                                   "subsequent sections!"),
                    ui::Buttons::Ok, ui::Icon::Information);
-    if (mode == QLatin1String("ADD") && adoSectionRS->recordCount() >= 1)
+    if (mode == ScreenMode::Add && adoSectionRS->recordCount() >= 1)
         app.SectionGridRow = static_cast<qint16>(rows);
-    screenmode->setText(QStringLiteral("VIEW"));
-    SetScreenMode(QStringLiteral("View"));
+    showScreenMode(ScreenMode::View);
+    SetScreenMode(ScreenMode::View);
     for (int b : {5, 3, 1})
         Toolbar1->setPressed(b, false);
     cmdflexrefresh_Click();
@@ -301,7 +299,7 @@ void frmsectionmain::CancelUpdate()
 
 void frmsectionmain::mnuDelete_Click()
 {
-    if (screenmode->text() != QLatin1String("VIEW"))
+    if (mode_ != ScreenMode::View)
         return;
     if (flexgrid2->row() < sectionCount()) {
         ui::msgBox(QStringLiteral("Please delete the last Section first!"), ui::Buttons::Ok, ui::Icon::Exclamation);

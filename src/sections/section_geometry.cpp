@@ -88,53 +88,49 @@ void frmsectionmain::connectGeometryHandlers()
 
 void frmsectionmain::ComputeBedSlope()
 {
-    resumeNext([&] {
-        Slope_RTTR->setText(bedSlopeText(El_In_RTTR->text(), El_Out_RTTR->text(), section_length->text()));
-    });
+    // The slope's own division traps its failure.
+    Slope_RTTR->setText(bedSlopeText(El_In_RTTR->text(), El_Out_RTTR->text(), section_length->text()));
 }
 
 // --- bottom width and side slopes ---------------------------------------------------------
 
 void frmsectionmain::BW_RTTR_LostFocus()
 {
-    resumeNext([&] {
-        const auto width = num::tryNumber(BW_RTTR->text());
-        if (!width || *width == 0) {
-            // The text stays as typed and the focus goes on.
+    const auto width = num::tryNumber(BW_RTTR->text());
+    if (!width || *width == 0) {
+        // The text stays as typed and the focus goes on.
+        resumeNext([] {
             ui::msgBox(QStringLiteral("The bottom width cannot be zero or blank! Please enter a bottom width."),
                        ui::Buttons::Ok, ui::Icon::Exclamation);
-            return;
-        }
-        BW_RTTR->setText(num::formatText(BW_RTTR->text(), kTwoDecimals));
-    });
+        });
+        return;
+    }
+    BW_RTTR->setText(num::formatText(BW_RTTR->text(), kTwoDecimals));
 }
 
 void frmsectionmain::ssL_RTTR_LostFocus()
 {
-    resumeNext([&] {
-        if (ssL_RTTR->text().isEmpty())
-            ssL_RTTR->setText(QStringLiteral("0.0"));
-    });
+    if (ssL_RTTR->text().isEmpty())
+        ssL_RTTR->setText(QStringLiteral("0.0"));
     limitSideSlope(ssL_RTTR);
-    resumeNext([&] { ssL_RTTR->setText(num::formatText(ssL_RTTR->text(), kTwoDecimals)); });
+    ssL_RTTR->setText(num::formatText(ssL_RTTR->text(), kTwoDecimals));
 }
 
 void frmsectionmain::ssR_RTTR_LostFocus()
 {
-    resumeNext([&] {
-        if (ssR_RTTR->text().isEmpty())
-            ssR_RTTR->setText(QStringLiteral("0.0"));
-    });
-    resumeNext([&] {
-        if (bothSideSlopesZero(ssL_RTTR->text(), ssR_RTTR->text())) {
+    if (ssR_RTTR->text().isEmpty())
+        ssR_RTTR->setText(QStringLiteral("0.0"));
+    if (bothSideSlopesZero(ssL_RTTR->text(), ssR_RTTR->text())) {
+        // A failure of the message ends only this step.
+        resumeNext([&] {
             ui::msgBox(QStringLiteral("The Side Slopes Left and Right are 0! Please Revise Section Shape to "
                                       "Rectangular."),
                        ui::Buttons::Ok, ui::Icon::Information);
             ssR_RTTR->setText(QStringLiteral("2.0"));
-        }
-    });
+        });
+    }
     limitSideSlope(ssR_RTTR);
-    resumeNext([&] { ssR_RTTR->setText(num::formatText(ssR_RTTR->text(), kTwoDecimals)); });
+    ssR_RTTR->setText(num::formatText(ssR_RTTR->text(), kTwoDecimals));
 }
 
 // --- bed elevations -------------------------------------------------------------------------

@@ -135,11 +135,11 @@ void frmsectionmain::flexgrid2_Click()
 {
     if (sectionCount() == 0)
         return;
-    if (screenmode->text() != QLatin1String("VIEW")) {
+    if (mode_ != ScreenMode::View) {
         ui::msgBox(QStringLiteral("Please save your updates first!"), ui::Buttons::Ok, ui::Icon::Exclamation);
         return;
     }
-    resumeNext([&] { app.SectionGridRow = static_cast<qint16>(flexgrid2->row()); });
+    app.SectionGridRow = static_cast<qint16>(flexgrid2->row());
     resumeNext([&] {
         SSTab1->setCurrentIndex(0);
         InitTab(0);
@@ -161,7 +161,7 @@ void frmsectionmain::flexgrid2_Click()
             UnpackIrregularPoints();
     });
     resumeNext([&] { InitTab(0); });
-    resumeNext([&] { lblStatus->setText(flexgrid2->text()); });
+    lblStatus->setText(flexgrid2->text());
 }
 
 bool frmsectionmain::search_sections(const QString& value, const QString& fieldName)

@@ -59,18 +59,16 @@ void frmsectionmain::connectStationHandlers()
 
 void frmsectionmain::ComputeSectionLength()
 {
-    resumeNext([&] { readStation(from_sectionL, from_sectionR, SectionFromStation); });
-    resumeNext([&] { readStation(to_sectionL, to_sectionR, SectionToStation); });
-    resumeNext([&] {
-        // Equal stations leave the length box as it is; a new length gives a
-        // new bed slope at once.
-        if (const auto length = sectionLength(SectionFromStation, SectionToStation)) {
-            const QString before = section_length->text();
-            section_length->setText(num::formatNumber(*length, app.NumberFormat));
-            if (section_length->text() != before)
-                refreshBedSlope();
-        }
-    });
+    readStation(from_sectionL, from_sectionR, SectionFromStation);
+    readStation(to_sectionL, to_sectionR, SectionToStation);
+    // Equal stations leave the length box as it is; a new length gives a new
+    // bed slope at once.
+    if (const auto length = sectionLength(SectionFromStation, SectionToStation)) {
+        const QString before = section_length->text();
+        section_length->setText(num::formatNumber(*length, app.NumberFormat));
+        if (section_length->text() != before)
+            refreshBedSlope();
+    }
 }
 
 // --- FROM station -------------------------------------------------------------------
@@ -80,30 +78,27 @@ void frmsectionmain::from_sectionL_LostFocus()
     // The window is closing: its focus move checks nothing here.
     if (app.SectionFormDone || from_sectionL->text().isEmpty())
         return;
-    resumeNext([&] { readStation(from_sectionL, from_sectionR, SectionFromStation); });
-    resumeNext([&] {
-        if (!to_sectionL->text().isEmpty())
-            ComputeSectionLength();
-    });
+    readStation(from_sectionL, from_sectionR, SectionFromStation);
+    if (!to_sectionL->text().isEmpty())
+        ComputeSectionLength();
 }
 
 void frmsectionmain::checkStationRemainder(TextBox* remainder)
 {
-    resumeNext([&] {
-        if (remainder->text().isEmpty())
-            remainder->setText(kRemainderFormat);
-    });
-    resumeNext([&] {
-        // A remainder that is not a number ("." alone) is refused like 100.
-        if (!remainderAccepted(remainder->text())) {
+    if (remainder->text().isEmpty())
+        remainder->setText(kRemainderFormat);
+    // A remainder that is not a number ("." alone) is refused like 100.
+    if (!remainderAccepted(remainder->text())) {
+        // A failure of the message ends only this step.
+        resumeNext([&] {
             ui::msgBox(QStringLiteral("Please enter value less than 100.00"), ui::Buttons::Ok, ui::Icon::Exclamation);
             remainder->setText(kRemainderFormat);
             // Corrected, not accepted: a Save stops so that the user sees it.
             inputRefused = true;
-        }
-    });
-    resumeNext([&] { ComputeSectionLength(); });
-    resumeNext([&] { remainder->setText(num::formatText(remainder->text(), kRemainderFormat)); });
+        });
+    }
+    ComputeSectionLength();
+    remainder->setText(num::formatText(remainder->text(), kRemainderFormat));
 }
 
 // --- TO station -----------------------------------------------------------------------
@@ -121,7 +116,7 @@ bool frmsectionmain::fromStationAccepted()
         refuseInput(from_sectionL);
         return false;
     }
-    resumeNext([&] { readStation(from_sectionL, from_sectionR, SectionFromStation); });
+    readStation(from_sectionL, from_sectionR, SectionFromStation);
     if (outsideDitchRange(SectionFromStation, DitchFromStation, DitchToStation)) {
         ui::msgBox(QStringLiteral("Begin Station is outside the Ditch Range. Please verify"));
         refuseInput(from_sectionL);
@@ -152,8 +147,8 @@ bool frmsectionmain::toStationAccepted()
         refuseInput(to_sectionL);
         return false;
     }
-    resumeNext([&] { readStation(to_sectionL, to_sectionR, SectionToStation); });
-    resumeNext([&] { readStation(from_sectionL, from_sectionR, SectionFromStation); });
+    readStation(to_sectionL, to_sectionR, SectionToStation);
+    readStation(from_sectionL, from_sectionR, SectionFromStation);
     const ToStationCheck check = checkToStation(SectionFromStation, SectionToStation, isFirstSection(),
                                                 app.StationsIncreasing, DitchFromStation, DitchToStation);
     if (check != ToStationCheck::Accepted) {

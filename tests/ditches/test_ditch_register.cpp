@@ -58,7 +58,7 @@ private slots:
     void gridListsDitchNumbersAsText();
     void screenModes_data();
     void screenModes();
-    void setScreenModeIgnoresOtherTexts();
+    void setScreenModeLeavesTheLabelToItsCaller();
     void toolbarButtonsActOnlyInTheirModes();
     void menusAndToolbarFace();
     void ditchReportOfTheSelectedDitch();
@@ -260,20 +260,20 @@ void TestDitchRegister::screenModes()
         QCOMPARE(app.DitchFormDone, false);
 }
 
-void TestDitchRegister::setScreenModeIgnoresOtherTexts()
+void TestDitchRegister::setScreenModeLeavesTheLabelToItsCaller()
 {
     insertDitches({"A"});
     showRegister([&](QDialog* w) {
         auto* f = reg(w);
         f->Ditch_Number->setText("Q");
-        f->SetScreenMode("Edit");
+        f->SetScreenMode(ScreenMode::Edit);
         QVERIFY(f->Ditch_Details_Frame->isEnabled());
-        f->SetScreenMode("EDIT"); // the mode text is compared exactly
-        QVERIFY(!f->Ditch_Details_Frame->isEnabled());
-        QVERIFY(f->mnuflexsave->isEnabled()); // left as "Edit" set it
+        QVERIFY(f->mnuflexsave->isEnabled());
         QVERIFY(!f->mnuflexadd->isEnabled());
         QCOMPARE(f->lblStatus->text(), QStringLiteral("Q"));
-        f->SetScreenMode("View");
+        QCOMPARE(f->screenmode->text(), QStringLiteral("VIEW")); // each caller writes the label
+        f->SetScreenMode(ScreenMode::View);
+        QVERIFY(!f->Ditch_Details_Frame->isEnabled());
         f->mnuflexexit_Click();
     });
 }

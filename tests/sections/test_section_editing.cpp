@@ -343,7 +343,7 @@ void TestSectionEditing::commandsWithoutSections()
         QCOMPARE(env->dialogs().messages.size(), size_t(1));
         // Delete's guard for an empty list (VIEW without rows is not reached
         // by the load).
-        s->screenmode->setText("VIEW");
+        s->showScreenMode(ScreenMode::View);
         s->mnuDelete_Click();
         QCOMPARE(env->dialogs().last().text, QStringLiteral("No records to Delete!"));
         QCOMPARE(env->dialogs().last().icon, ui::Icon::Information);

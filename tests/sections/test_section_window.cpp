@@ -298,7 +298,7 @@ void TestSectionWindow::statusBarPanels()
 
 void TestSectionWindow::screenModeEnabling_data()
 {
-    QTest::addColumn<QString>("mode");
+    QTest::addColumn<ScreenMode>("mode");
     QTest::addColumn<QString>("discharge");
     QTest::addColumn<QStringList>("enabled");
     QTest::addColumn<int>("page");
@@ -306,17 +306,15 @@ void TestSectionWindow::screenModeEnabling_data()
     const QStringList view{"mnuAdd",          "mnuEdit", "mnurefresh", "mnumodify", "mnuDelete",
                            "mnuLiningDesign", "mnuExit", "flexgrid2"};
     const QStringList editing{"mnuSave", "mnuExit", "Section_Details_Frame", "Flow_Data_Frame"};
-    QTest::newRow("View") << "View" << "CRM" << view << 1 << true;
-    QTest::newRow("Add shows page 0") << "Add" << "CRM" << (QStringList{"mnuCopy"} + editing) << 0 << true;
-    QTest::newRow("Edit, typed discharges") << "Edit" << "INP" << editing << 1 << true;
-    QTest::newRow("Edit, rational method: discharge frame off") << "Edit" << "CRM" << editing << 1 << false;
-    QTest::newRow("another mode text changes nothing")
-        << "VIEW" << "CRM" << QStringList{"mnuCopy", "Flow_Data_Frame"} << 1 << true;
+    QTest::newRow("View") << ScreenMode::View << "CRM" << view << 1 << true;
+    QTest::newRow("Add shows page 0") << ScreenMode::Add << "CRM" << (QStringList{"mnuCopy"} + editing) << 0 << true;
+    QTest::newRow("Edit, typed discharges") << ScreenMode::Edit << "INP" << editing << 1 << true;
+    QTest::newRow("Edit, rational method: discharge frame off") << ScreenMode::Edit << "CRM" << editing << 1 << false;
 }
 
 void TestSectionWindow::screenModeEnabling()
 {
-    QFETCH(QString, mode);
+    QFETCH(ScreenMode, mode);
     QFETCH(QString, discharge);
     QFETCH(QStringList, enabled);
     QFETCH(int, page);
@@ -346,7 +344,7 @@ void TestSectionWindow::screenModeEnabling()
         QVERIFY(!s->Scroll_Records_Frame->isEnabled());
         QVERIFY(s->mnuHellpDitchhelp->isEnabled());
 
-        s->SetScreenMode("View");
+        s->SetScreenMode(ScreenMode::View);
         s->mnuExit_Click();
     });
 }
