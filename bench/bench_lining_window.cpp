@@ -10,6 +10,7 @@
 #include "platform/text_box.h"
 #include "sections/frmsectionmain.h"
 #include "support/lining_fixture.h"
+#include "window_bench_main.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -118,12 +119,5 @@ BENCHMARK_CAPTURE(BM_AnalyzeLining, rigid, kRigid)->Unit(benchmark::kMillisecond
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

@@ -6,6 +6,7 @@
 #include "core/analysis/section_analysis.h"
 #include "core/analysis/section_drawing.h"
 #include "platform/drawing_surface.h"
+#include "window_bench_main.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -122,12 +123,5 @@ BENCHMARK(BM_FullDrawingIrregular)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

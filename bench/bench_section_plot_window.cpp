@@ -6,6 +6,7 @@
 #include "analysis/frmsectionplot.h"
 #include "platform/text_box.h"
 #include "support/plot_fixture.h"
+#include "window_bench_main.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -97,13 +98,5 @@ BENCHMARK_CAPTURE(BM_ScaleChangeRedraw, irregular_eight_points, true)->Unit(benc
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QPA_FONTDIR", "/usr/share/fonts/truetype/liberation");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

@@ -13,6 +13,7 @@
 #include "core/numbers.h"
 #include "sections/frmsectionmain.h"
 #include "support/section_fixture.h"
+#include "window_bench_main.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -284,17 +285,5 @@ BENCHMARK_CAPTURE(BM_RegisterLoad, sections_2000, kLarge)->Unit(benchmark::kMill
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The offscreen platform's note on size hints, once per window shown.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type != QtWarningMsg || !text.contains(QLatin1String("propagateSizeHints")))
-            std::fprintf(stderr, "%s\n", qPrintable(text));
-    });
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }
