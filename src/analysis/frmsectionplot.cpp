@@ -71,10 +71,8 @@ void frmsectionplot::Form_Load()
     OpenSectionPlotRecord();
     BindResultControls();
     // A section without a row gets a new one; the bound boxes show it empty.
-    resumeNext([&] {
-        if (adoSectionPlotRS && adoSectionPlotRS->recordCount() == 0)
-            adoSectionPlotRS->addNew();
-    });
+    if (adoSectionPlotRS && adoSectionPlotRS->recordCount() == 0)
+        resumeNext([&] { adoSectionPlotRS->addNew(); });
     RecordSaved = false;
     txtDitchNo->setText(section_.Ditch_Number);
     txtSectionNo->setText(section_.section_number);

@@ -24,6 +24,7 @@ frmsoftwaremain* buildMainWindow()
 {
     auto* main = new frmsoftwaremain;
     main->setAttribute(Qt::WA_DeleteOnClose);
+    // Painting runs the widgets' own handlers: a failure only skips it.
     resumeNext([&] {
         main->winId(); // its window-system window
         main->grab();  // polish, layout, fonts and the first painting
@@ -45,12 +46,11 @@ void sleepUntil(const QElapsedTimer& clock, qint64 milliseconds)
 frmsoftwaremain* Main()
 {
     fields::installShortcutPrecedence();
-    resumeNext([] {
-        app.AppTitle = QStringLiteral("BrookmeldVX");
-        app.AppMajorVersion = QStringLiteral("1");
-    });
+    app.AppTitle = QStringLiteral("BrookmeldVX");
+    app.AppMajorVersion = QStringLiteral("1");
 
     auto* splash = new frmQuelmSplash;
+    // The event pass may run handlers: a failure only skips the first drawing.
     resumeNext([&] {
         splash->show();
         // Let the window system map and draw it once; the wait below handles

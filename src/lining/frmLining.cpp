@@ -98,39 +98,37 @@ void frmLining::load()
     kit::showUnitCaption(psfPa[5], lining::kUnitWeight, metric);
     kit::showUnitCaptions({inmm}, lining::kGrainSize, metric);
 
-    // The steps that write the boxes or read the record set go on after a
-    // failure of their own.
-
-    resumeNext([&] {
-        ClearLiningResults();
-        Mat_type->clear();
-    });
-    resumeNext([&] {
+    // Only binding the boxes and adding a new row touch the record set and
+    // can fail; each such step goes on after its own failure. The opening
+    // reports its own failure.
+    ClearLiningResults();
+    Mat_type->clear();
+    {
         // The row of the section shown: the numbers a new row is given.
         const SectionFace section = section_->face();
         OpenLiningRecordset(section.Ditch_Number, section.section_number);
-        BindLiningControls();
-    });
+    }
+    resumeNext([&] { BindLiningControls(); });
     frmriprap->show();
     for (QWidget* panel : {frmvegetative, FraRiprap, fraRECP})
         panel->hide();
     enableResultButtons(false);
-    resumeNext([&] {
-        if (adoLiningRS && adoLiningRS->isOpen() && adoLiningRS->recordCount() == 0) {
+    if (adoLiningRS && adoLiningRS->isOpen() && adoLiningRS->recordCount() == 0) {
+        resumeNext([&] {
             adoLiningRS->addNew();
             ClearLiningResults();
             const SectionFace section = section_->face();
             LDitch_Number->setText(section.Ditch_Number);
             LSection_Number->setText(section.section_number);
             SetNewLiningDefaults();
-        }
-    });
+        });
+    }
     lining::LiningContext units;
     lining::setLiningUnits(units, metric);
     app.LiningUnitWeight = units.unitWeight;
     app.ManningK = units.manningK;
-    resumeNext([&] { InitLiningPanels(); });
-    resumeNext([&] { ShowSoilInputFrame(); });
+    InitLiningPanels();
+    ShowSoilInputFrame();
     RecordSaved = false;
 }
 

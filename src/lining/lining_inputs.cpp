@@ -49,11 +49,9 @@ void frmLining::connectInputHandlers()
         }
         return false;
     };
-    fields::on(D50Provided).gotFocus = [takeSlopeSize] { resumeNext(takeSlopeSize); };
+    fields::on(D50Provided).gotFocus = [takeSlopeSize] { takeSlopeSize(); };
     fields::on(D50Provided).lostFocus = [this, takeSlopeSize] {
-        resumeNext([&] {
-            if (!takeSlopeSize())
-                D50Provided->setText(num::formatText(D50Provided->text(), app.NumberFormat));
-        });
+        if (!takeSlopeSize())
+            D50Provided->setText(num::formatText(D50Provided->text(), app.NumberFormat));
     };
 }

@@ -51,7 +51,7 @@ void frmLining::applyPanels(const lining::LiningPanels& panels)
 
 void frmLining::InitLiningPanels()
 {
-    resumeNext([&] { FillMaterialTypeList(); });
+    FillMaterialTypeList();
     lining::LiningPanels panels;
     onBoxes([&](lining::LiningBoxes& b) { panels = lining::initLiningPanels(b); });
     applyPanels(panels);

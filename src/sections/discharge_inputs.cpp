@@ -67,14 +67,10 @@ void frmsectionmain::OwnDischarge_LostFocus(int storm)
     TextBox* own = (*row.boxes)[1];
     TextBox* upstream = (*row.boxes)[0];
 
-    resumeNext([&] {
-        if (own->text().isEmpty())
-            own->setText(QStringLiteral("0.0"));
-    });
-    resumeNext([&] {
-        if (upstream->text().isEmpty())
-            upstream->setText(QStringLiteral("0.0"));
-    });
+    if (own->text().isEmpty())
+        own->setText(QStringLiteral("0.0"));
+    if (upstream->text().isEmpty())
+        upstream->setText(QStringLiteral("0.0"));
     if (row.checked) {
         // A text that is no number cannot be compared and is refused like a
         // value below the 2-year one.
@@ -87,12 +83,13 @@ void frmsectionmain::OwnDischarge_LostFocus(int storm)
             return;
         }
     }
-    resumeNext([&] { own->setText(num::formatText(own->text(), app.NumberFormat)); });
+    own->setText(num::formatText(own->text(), app.NumberFormat));
+    // A box that holds no number leaves the end of the section as it was.
     resumeNext([&] {
         row.endOfSection->setText(
             num::generalText(num::toNumber(upstream->text()) + num::toNumber(own->text())));
     });
-    resumeNext([&] { row.endOfSection->setText(num::formatText(row.endOfSection->text(), app.NumberFormat)); });
+    row.endOfSection->setText(num::formatText(row.endOfSection->text(), app.NumberFormat));
 }
 
 bool frmsectionmain::settleDesignDischarges()

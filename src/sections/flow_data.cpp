@@ -87,18 +87,16 @@ void frmsectionmain::option_input_discharge_Click()
 {
     if (dischargeval->text() == kTyped || mode_ == ScreenMode::View)
         return;
-    bool refused = false;
-    resumeNext([&] {
-        if (!isFirstSection() && FirstSectionDischargeOption == kRational) {
-            refused = true;
+    if (!isFirstSection() && FirstSectionDischargeOption == kRational) {
+        // A failure of the message skips the rest of the refusal.
+        resumeNext([&] {
             ui::msgBox(QStringLiteral("Can't Input Discharge! First Section Discharge Option is Compute."),
                        ui::Buttons::Ok, ui::Icon::Exclamation);
             option_input_discharge->clear();
             option_dischargeRM->select(); // its handler finds "CRM" and changes nothing
-        }
-    });
-    if (refused)
+        });
         return;
+    }
     bool kept = false;
     resumeNext([&] {
         if (dischargeval->text() == kRational
@@ -110,17 +108,13 @@ void frmsectionmain::option_input_discharge_Click()
     });
     if (kept)
         return;
-    resumeNext([&] {
-        if (isFirstSection() && mode_ == ScreenMode::Edit && adoSectionRS
-            && adoSectionRS->recordCount() > 1)
-            ui::msgBox(kRecomputeReminder, ui::Buttons::Ok, ui::Icon::Information);
-    });
-    resumeNext([&] {
-        frmRM->hide();
-        frmDischarge->setEnabled(true);
-        dischargeval->setText(kTyped);
-        InitDischargePanel();
-    });
+    if (isFirstSection() && mode_ == ScreenMode::Edit && adoSectionRS && adoSectionRS->recordCount() > 1)
+        resumeNext([] { ui::msgBox(kRecomputeReminder, ui::Buttons::Ok, ui::Icon::Information); });
+    frmRM->hide();
+    frmDischarge->setEnabled(true);
+    dischargeval->setText(kTyped);
+    // The panel selects options, whose handlers can fail.
+    resumeNext([&] { InitDischargePanel(); });
     resumeNext([&] { fields::setFocusTo(SecQ2[1]); });
 }
 

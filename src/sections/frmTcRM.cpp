@@ -136,10 +136,10 @@ void frmTcRM::cmdsaveTc_Click()
     if (computeFailed_)
         return;
     // The rational method takes no Tc below 5 minutes.
-    resumeNext([&] { txtTc->setText(rational::flooredTc(txtTc->text())); });
-    resumeNext([&] { section_->SetTc(txtTc->text()); });
-    resumeNext([&] { encode_Tcstr(); });
-    resumeNext([&] { section_->SetTcComputed(); });
+    txtTc->setText(rational::flooredTc(txtTc->text()));
+    section_->SetTc(txtTc->text());
+    encode_Tcstr();
+    section_->SetTcComputed();
     unload();
 }
 

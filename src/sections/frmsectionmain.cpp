@@ -87,50 +87,47 @@ bool frmsectionmain::isFirstSection() const
 
 void frmsectionmain::load()
 {
-    resumeNext([&] { showHourglass(); });
-    resumeNext([&] {
-        if (!IsMetricProject()) {
-            app.NumberFormat = QStringLiteral("0.00");
-        } else {
-            app.NumberFormat = QStringLiteral("0.000");
-            SetMetricCaptions();
-        }
-    });
-    resumeNext([&] { GetDitchStations(); });
-    resumeNext([&] { ClearPreviousSection(); });
-    resumeNext([&] { get_Section_records(app.SelectedDitch); });
+    // Errors are ignored step by step; the reads of the records report their
+    // own failures, the row selection ignores its own, and only the binding
+    // and the start of a new section (its focus move) can still fail here.
+    showHourglass();
+    if (!IsMetricProject()) {
+        app.NumberFormat = QStringLiteral("0.00");
+    } else {
+        app.NumberFormat = QStringLiteral("0.000");
+        SetMetricCaptions();
+    }
+    GetDitchStations();
+    ClearPreviousSection();
+    get_Section_records(app.SelectedDitch);
     resumeNext([&] { BindSectionFields(); });
-    resumeNext([&] { InitTab(0); });
-    resumeNext([&] { restorePointer(); });
-    resumeNext([&] {
-        get_flexgrid2_records(app.SelectedDitch);
-        flexgrid2->setDataSource(Adodc2);
-    });
-    resumeNext([&] {
-        if (sectionCount() > 0) {
-            showScreenMode(ScreenMode::View);
-            SetScreenMode(ScreenMode::View);
-            // Moving to row 1 first keeps the row remembered before the load.
-            const qint16 remembered = app.SectionGridRow;
-            flexgrid2->setRow(1);
-            app.SectionGridRow = remembered;
-            if (app.SectionGridRow == 0)
-                app.SectionGridRow = 1;
-            if (app.SectionGridRow > sectionCount())
-                app.SectionGridRow -= 1;
-            flexgrid2->setRow(app.SectionGridRow);
-            flexgrid2->selectRow(flexgrid2->row());
-            if (!flexgrid2->rowIsVisible(flexgrid2->row()))
-                flexgrid2->setTopRow(flexgrid2->row());
-            flexgrid2_Click();
-        } else {
-            app.SectionGridRow = 0;
-            showScreenMode(ScreenMode::Add);
-            BeginAddSection();
-        }
-    });
-    resumeNext([&] { FlexInitialSettings(); });
-    resumeNext([&] { ShowSectionStatus(); });
+    InitTab(0);
+    restorePointer();
+    get_flexgrid2_records(app.SelectedDitch);
+    flexgrid2->setDataSource(Adodc2);
+    if (sectionCount() > 0) {
+        showScreenMode(ScreenMode::View);
+        SetScreenMode(ScreenMode::View);
+        // Moving to row 1 first keeps the row remembered before the load.
+        const qint16 remembered = app.SectionGridRow;
+        flexgrid2->setRow(1);
+        app.SectionGridRow = remembered;
+        if (app.SectionGridRow == 0)
+            app.SectionGridRow = 1;
+        if (app.SectionGridRow > sectionCount())
+            app.SectionGridRow -= 1;
+        flexgrid2->setRow(app.SectionGridRow);
+        flexgrid2->selectRow(flexgrid2->row());
+        if (!flexgrid2->rowIsVisible(flexgrid2->row()))
+            flexgrid2->setTopRow(flexgrid2->row());
+        flexgrid2_Click();
+    } else {
+        app.SectionGridRow = 0;
+        showScreenMode(ScreenMode::Add);
+        resumeNext([&] { BeginAddSection(); });
+    }
+    FlexInitialSettings();
+    ShowSectionStatus();
 }
 
 void frmsectionmain::GetDitchStations()
@@ -251,10 +248,9 @@ void frmsectionmain::mnuLiningDesign_Click()
 
 void frmsectionmain::cmdflexrefresh_Click()
 {
-    resumeNext([&] {
-        SSTab1->setCurrentIndex(0);
-        InitTab(0);
-    });
+    // The page change runs InitTab, which ignores its own errors.
+    SSTab1->setCurrentIndex(0);
+    InitTab(0);
     app.SectionFormDone = false;
     resumeNext([&] { unload(); });
 }

@@ -28,32 +28,26 @@ void frmsectionmain::connectRationalHandlers()
 
 void frmsectionmain::Cmddischarge_Click()
 {
-    bool noArea = false;
-    resumeNext([&] {
-        // An empty or non-numeric total counts as no area as well.
-        const auto area = num::tryNumber(accumulated_area->text());
-        if (!area || *area == 0) {
-            noArea = true;
+    // An empty or non-numeric total counts as no area as well.
+    const auto area = num::tryNumber(accumulated_area->text());
+    if (!area || *area == 0) {
+        resumeNext([] {
             ui::msgBox(QStringLiteral("Area value is Zero! Please compute Area."), ui::Buttons::Ok,
                        ui::Icon::Exclamation);
-        }
-    });
-    if (noArea)
+        });
         return;
-    // The first section's intensities follow from its own Tc.
-    resumeNext([&] {
-        if (isFirstSection())
-            ComputeSectionIntensities();
-    });
-    resumeNext([&] { ComputeAccumulatedDischarge(); });
+    }
+    // The first section's intensities follow from its own Tc; the look-up
+    // reports its own failure, and the formula skips a storm without numbers.
+    if (isFirstSection())
+        ComputeSectionIntensities();
+    ComputeAccumulatedDischarge();
 }
 
 void frmsectionmain::ComputeAccumulatedDischarge()
 {
-    resumeNext([&] {
-        if (Intensityval->text() != QLatin1String("INP"))
-            UpdateTcAndIntensity();
-    });
+    if (Intensityval->text() != QLatin1String("INP"))
+        UpdateTcAndIntensity(); // traps its conversion itself
     const StormBoxes storms[rational::kStormCount] = {{I2, AccQ2, &app.PrevAccQ2},
                                                       {I10, AccQ10, &app.PrevAccQ10},
                                                       {I50, AccQ50, &app.PrevAccQ50},

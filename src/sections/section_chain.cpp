@@ -75,34 +75,28 @@ void frmsectionmain::GetPreviousLiningVelocity()
 
 void frmsectionmain::SetNewSectionDefaults()
 {
-    resumeNext([&] {
-        from_sectionL->setText(QStringLiteral("0"));
-        from_sectionR->setText(QStringLiteral("00.00"));
-        to_sectionL->setText(QStringLiteral("0"));
-        to_sectionR->setText(QStringLiteral("00.00"));
-    });
-    resumeNext([&] {
-        SSoptionval->setText(QStringLiteral("TRI"));
-        OptionT->select();
-    });
-    resumeNext([&] {
-        ssL_RTTR->setText(QStringLiteral("2.00"));
-        ssR_RTTR->setText(QStringLiteral("2.00"));
-        El_In_RTTR->setText(QStringLiteral("0.0"));
-        El_Out_RTTR->setText(QStringLiteral("0.0"));
-        Freeboard_RTTR->setText(QStringLiteral("0.5"));
-        freeboard_IRR->setText(QStringLiteral("0.5"));
-    });
-    resumeNext([&] {
-        txtCf2->setText(QStringLiteral("1.0"));
-        txtCf10->setText(QStringLiteral("1.0"));
-        txtCf50->setText(QStringLiteral("1.2"));
-        txtCf100->setText(QStringLiteral("1.25"));
-    });
-    resumeNext([&] {
-        const bool first = app.FirstSectionNumber.isEmpty() || app.FirstSectionNumber == section_number->text();
-        if (first) {
-            dischargeval->setText(QStringLiteral("INP"));
+    // Only the option selections run handlers that can fail; a failure skips
+    // what follows it in its step, and the next step runs.
+    from_sectionL->setText(QStringLiteral("0"));
+    from_sectionR->setText(QStringLiteral("00.00"));
+    to_sectionL->setText(QStringLiteral("0"));
+    to_sectionR->setText(QStringLiteral("00.00"));
+    SSoptionval->setText(QStringLiteral("TRI"));
+    resumeNext([&] { OptionT->select(); });
+    ssL_RTTR->setText(QStringLiteral("2.00"));
+    ssR_RTTR->setText(QStringLiteral("2.00"));
+    El_In_RTTR->setText(QStringLiteral("0.0"));
+    El_Out_RTTR->setText(QStringLiteral("0.0"));
+    Freeboard_RTTR->setText(QStringLiteral("0.5"));
+    freeboard_IRR->setText(QStringLiteral("0.5"));
+    txtCf2->setText(QStringLiteral("1.0"));
+    txtCf10->setText(QStringLiteral("1.0"));
+    txtCf50->setText(QStringLiteral("1.2"));
+    txtCf100->setText(QStringLiteral("1.25"));
+    const bool first = app.FirstSectionNumber.isEmpty() || app.FirstSectionNumber == section_number->text();
+    if (first) {
+        dischargeval->setText(QStringLiteral("INP"));
+        resumeNext([&] {
             option_input_discharge->select();
             frmRM->hide();
             frmDischarge->setEnabled(true);
@@ -115,12 +109,14 @@ void frmsectionmain::SetNewSectionDefaults()
                     box->setText(QStringLiteral("0.0"));
             for (TextBox* box : {AccQ2, AccQ10, AccQ50, AccQ100})
                 box->setText(QStringLiteral("0.0"));
-        } else {
-            to_sectionL->clear();
-            to_sectionR->clear();
-            from_sectionL->setText(PrevToStationL);
-            from_sectionR->setText(PrevToStationR);
-            El_In_RTTR->setText(PrevOutletElevation);
+        });
+    } else {
+        to_sectionL->clear();
+        to_sectionR->clear();
+        from_sectionL->setText(PrevToStationL);
+        from_sectionR->setText(PrevToStationR);
+        El_In_RTTR->setText(PrevOutletElevation);
+        resumeNext([&] {
             if (FirstSectionDischargeOption == QLatin1String("INP")) {
                 option_input_discharge->select();
                 dischargeval->setText(QStringLiteral("INP"));
@@ -132,13 +128,12 @@ void frmsectionmain::SetNewSectionDefaults()
                 frmRM->show();
                 frmDischarge->setEnabled(false);
             }
-        }
-    });
+        });
+    }
+    // The panel selects options too.
     resumeNext([&] { InitDischargePanel(); });
-    resumeNext([&] {
-        if (IsMetricProject())
-            SetMetricFreeboardDefaults();
-    });
+    if (IsMetricProject())
+        SetMetricFreeboardDefaults();
 }
 
 void frmsectionmain::SetMetricFreeboardDefaults()

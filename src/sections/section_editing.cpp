@@ -60,8 +60,9 @@ void frmsectionmain::BeginAddSection()
     showScreenMode(ScreenMode::Add);
     ClearPreviousSection();
     AddRecord();
-    resumeNext([&] { SetNewSectionDefaults(); });
-    resumeNext([&] { InitTab(0); });
+    // Both trap their option selections themselves.
+    SetNewSectionDefaults();
+    InitTab(0);
     Toolbar1->setPressed(1, true);
     from_sectionL->setEnabled(false);
     from_sectionR->setEnabled(false);
@@ -97,16 +98,21 @@ void frmsectionmain::section_number_GotFocus()
 
 void frmsectionmain::section_number_LostFocus()
 {
-    resumeNext([&] {
-        if (section_number->text().isEmpty()) {
+    if (section_number->text().isEmpty()) {
+        // A failure of the message or of the focus move ends the check.
+        resumeNext([&] {
             ui::msgBox(QStringLiteral("Section Number can't be blank.  Please enter a valid unique Section Number"),
                        ui::Buttons::Ok, ui::Icon::Exclamation);
             inputRefused = true;
             SSTab1->setCurrentIndex(0);
             fields::setFocusTo(section_number);
-            return;
-        }
-        const bool adding = mode_ == ScreenMode::Add;
+        });
+        return;
+    }
+    const bool adding = mode_ == ScreenMode::Add;
+    // A failure of the duplicate's message or focus move also skips noting
+    // the first section's number.
+    resumeNext([&] {
         if (adding && search_sections(section_number->text(), QStringLiteral("SECTION_NUMBER"))) {
             ui::msgBox(section_number->text()
                            + QStringLiteral(" already exists in the database! Please enter a valid unique Section Number"),

@@ -140,27 +140,23 @@ void frmsectionmain::flexgrid2_Click()
         return;
     }
     app.SectionGridRow = static_cast<qint16>(flexgrid2->row());
-    resumeNext([&] {
-        SSTab1->setCurrentIndex(0);
-        InitTab(0);
-    });
+    // The page change runs InitTab, which ignores its own errors; moving the
+    // record set is the step that can fail, and the others still run.
+    SSTab1->setCurrentIndex(0);
+    InitTab(0);
     resumeNext([&] {
         adoSectionRS->moveFirst();
         adoSectionRS->find(QStringLiteral("SECTION_NUMBER"), flexgrid2->text());
     });
-    resumeNext([&] {
-        if (flexgrid2->row() >= 2) {
-            PrevSectionNumber = flexgrid2->textMatrix(flexgrid2->row() - 1, 0);
-            GetPreviousSection();
-        } else {
-            ClearPreviousSection();
-        }
-    });
-    resumeNext([&] {
-        if (!grdistbufstr->text().isEmpty())
-            UnpackIrregularPoints();
-    });
-    resumeNext([&] { InitTab(0); });
+    if (flexgrid2->row() >= 2) {
+        PrevSectionNumber = flexgrid2->textMatrix(flexgrid2->row() - 1, 0);
+        GetPreviousSection(); // its query ignores its own failure
+    } else {
+        ClearPreviousSection();
+    }
+    if (!grdistbufstr->text().isEmpty())
+        UnpackIrregularPoints();
+    InitTab(0);
     lblStatus->setText(flexgrid2->text());
 }
 

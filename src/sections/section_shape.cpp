@@ -48,10 +48,11 @@ void frmsectionmain::connectShapeHandlers()
 
 void frmsectionmain::InitTab(qint16 page)
 {
+    // Both pages trap their option selections, the only steps that can fail.
     if (page == 0)
-        resumeNext([&] { ShowShapeTab(); });
+        ShowShapeTab();
     else if (page == 1)
-        resumeNext([&] { ShowFlowDataTab(); });
+        ShowFlowDataTab();
 }
 
 void frmsectionmain::ShowShapeTab()
@@ -148,13 +149,14 @@ void frmsectionmain::OptionIRR_Click()
 void frmsectionmain::OptionT_GotFocus()
 {
     // The section length must be known before a shape is chosen.
-    resumeNext([&] {
-        const auto length = num::tryNumber(section_length->text());
-        if (!length || *length <= 0) {
+    const auto length = num::tryNumber(section_length->text());
+    if (!length || *length <= 0) {
+        // A failure of the message or of the focus move ends only this check.
+        resumeNext([&] {
             ui::msgBox(QStringLiteral("Please enter a valid section length!"), ui::Buttons::Ok, ui::Icon::Exclamation);
             refuseInput(section_length);
-        }
-    });
+        });
+    }
 }
 
 void frmsectionmain::refuseInput(TextBox* boxToCorrect)

@@ -97,12 +97,8 @@ void frmsectionmain::UpdateTcAndIntensity()
     // A Tc that the user typed over the chain's value stays.
     if (isFirstSection() || Intensityval->text() == QLatin1String("CINT"))
         return;
-    bool noLength = true;
-    resumeNext([&] {
-        const auto length = num::tryNumber(section_length->text());
-        noLength = !length || *length == 0;
-    });
-    if (noLength) {
+    const auto length = num::tryNumber(section_length->text());
+    if (!length || *length == 0) {
         // No length, no travel: the previous section's intensities carry over.
         I2->setText(app.PrevI2);
         I10->setText(app.PrevI10);
@@ -110,11 +106,12 @@ void frmsectionmain::UpdateTcAndIntensity()
         I100->setText(app.PrevI100);
         return;
     }
-    resumeNext([&] { GetPreviousLiningVelocity(); });
+    // The look-ups ignore or report their own failures.
+    GetPreviousLiningVelocity();
     double travel = 0;
     resumeNext([&] { travel = rational::travelTimeMinutes(num::toNumber(section_length->text()), app.PrevVelocity); });
-    resumeNext([&] { Tc->setText(rational::travelTc(app.PrevTc, travel)); });
-    resumeNext([&] { ComputeSectionIntensities(); });
+    Tc->setText(rational::travelTc(app.PrevTc, travel));
+    ComputeSectionIntensities();
 }
 
 void frmsectionmain::Tc_LostFocus()
