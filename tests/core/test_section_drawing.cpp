@@ -422,28 +422,35 @@ void TestSectionDrawing::irregular_water_bodies_data()
     QTest::addColumn<QString>("depth");
     QTest::addColumn<double>("topWidth");
     QTest::addColumn<QString>("vertices");
+    QTest::addColumn<float>("hScale");
     const QStringList s5{"0", "1", "2", "3", "4"};
     // T = 3: XLs 269, XRs 299, Ys 98; points 1, 2, 3 at 158 - (6 - 2)·10, 158, 118
     QTest::newRow("10 6 2 6 10 at depth 6") << s5 << QStringList{"10", "6", "2", "6", "10"} << "6"
-        << 3.0 << "269,98 274,118 284,158 294,118 299,98";
+        << 3.0 << "269,98 274,118 284,158 294,118 299,98" << 10.0f;
     // T = 1 - 0.4 + 0.6 = 1.2: XLs 278, XRs 290; point 1 at 158 - (5 - 2)·10
     QTest::newRow("two hollows: water in the left, levels from the deeper")
-        << s5 << QStringList{"10", "5", "10", "2", "10"} << "6" << 1.2 << "278,98 284,128 290,98";
+        << s5 << QStringList{"10", "5", "10", "2", "10"} << "6" << 1.2 << "278,98 284,128 290,98" << 10.0f;
     // w = 4: left edge the first station, right (4 - 2) / (6 - 2) = 0.5 past 1; T = 1.5
     QTest::newRow("first point under water is no vertex")
-        << s5 << QStringList{"3", "2", "6"} << "2" << 1.5 << "276,138 286,158 292,138";
-    // left 0.5 past 0, right the last station: T = 2 - 0.5 = 1.5; a wall above point 2
+        << s5 << QStringList{"3", "2", "6"} << "2" << 1.5 << "276,138 286,158 292,138" << 10.0f;
+    // left 0.5 past 0, right the last station: T = 2 - 0.5 = 1.5; XLs 276.5 (276), point 1
+    // at 276.5 + 0.5·10 = 281.5 (282), point 2 at 292 = XRs: a plumb wall above point 2
     QTest::newRow("last point under water: a wall above it")
-        << s5 << QStringList{"6", "2", "3"} << "2" << 1.5 << "276,138 281,158 291,148 292,138";
+        << s5 << QStringList{"6", "2", "3"} << "2" << 1.5 << "276,138 282,158 292,148 292,138" << 10.0f;
     // w = 4: rising between the first and second point, (4 - 3) / (5 - 3) = 0.5: T = XR
     QTest::newRow("no ground point under water: the surface line alone")
-        << s5 << QStringList{"3", "5", "6"} << "1" << 0.5 << "282,148 286,148";
+        << s5 << QStringList{"3", "5", "6"} << "1" << 0.5 << "282,148 286,148" << 10.0f;
     // w = 8: left (8 - 10) / (4 - 10) = 1/3 past 0, right the eighth point: T = 7 - 1/3;
-    // XLs = 284 - 33.33, XRs = 284 + 33.33, then each point 10 further from the last
+    // XLs = 284 - 33.33, XRs = 284 + 33.33; point 1 at 250.67 + (1 - 1/3)·10 = 257.33,
+    // then each point 10 further from the pixel of the last, the eighth under XRs
     QTest::newRow("eight points, the eighth under water: nine vertices")
         << QStringList{"0", "1", "2", "3", "4", "5", "6", "7"}
         << QStringList{"10", "4", "3", "2", "3", "4", "5", "6"} << "6" << 7.0 - 1.0 / 3.0
-        << "251,98 258,138 268,148 278,158 288,148 298,138 308,128 318,118 317,98";
+        << "251,98 257,138 267,148 277,158 287,148 297,138 307,128 317,118 317,98" << 10.0f;
+    // H = 11: XLs = 284 - 1.5·11 = 267.5 (268 on the pixel, halves to even), point 1 at
+    // 267.5 + (1 - 0.5)·11 = 273, then 284 and 295; XRs 300.5 (300): symmetric about 284
+    QTest::newRow("a half-pixel left edge at H = 11") << s5 << QStringList{"10", "6", "2", "6", "10"} << "6"
+        << 3.0 << "268,98 273,118 284,158 295,118 300,98" << 11.0f;
 }
 
 void TestSectionDrawing::irregular_water_bodies()
@@ -453,7 +460,9 @@ void TestSectionDrawing::irregular_water_bodies()
     QFETCH(QString, depth);
     QFETCH(double, topWidth);
     QFETCH(QString, vertices);
-    const PlotInputs in = irregular(stations, elevations, depth);
+    QFETCH(float, hScale);
+    PlotInputs in = irregular(stations, elevations, depth);
+    in.HScale = hScale;
     const auto water = plot::irregularWater(in);
     QVERIFY(water);
     QCOMPARE(water->topWidth, topWidth);

@@ -275,17 +275,19 @@ std::optional<IrregularWater> irregularWater(const PlotInputs& in)
     const double h = in.HScale;
     const double v = in.VScale;
     // The water surface is centred on x0; y0 is the level of the lowest point.
-    water.surfaceLeft = pixel(o.x - (water.topWidth / 2) * h);
+    const double surfaceLeft = o.x - (water.topWidth / 2) * h;
+    water.surfaceLeft = pixel(surfaceLeft);
     water.surfaceRight = pixel(o.x + (water.topWidth / 2) * h);
     water.surfaceY = pixel(o.y - v * depth);
 
     water.vertices.push_back({water.surfaceLeft, water.surfaceY});
     const bool singleSubmerged = iL != 0 && iR == iL + 1;
     for (int j = iL + 1; j <= iR; ++j) {
+        // The first ground point steps from the exact left edge, the later
+        // ones from the pixel of the point before.
         const Point previous = water.vertices.back();
-        const double x = j == iL + 1
-                             ? previous.x + (p.station[iL + 1] - p.station[iL] - left->offset) * h
-                             : previous.x + (p.station[j] - p.station[j - 1]) * h;
+        const double x = j == iL + 1 ? surfaceLeft + (p.station[iL + 1] - p.station[iL] - left->offset) * h
+                                     : previous.x + (p.station[j] - p.station[j - 1]) * h;
         const int y = singleSubmerged ? o.y : pixel(o.y - (p.elevation[j] - lowest) * v);
         water.vertices.push_back({pixel(x), y});
     }
