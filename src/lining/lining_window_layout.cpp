@@ -149,9 +149,13 @@ void frmLining::buildWindow()
 
     // --- underlying soil ----------------------------------------------------------------
     FrameSoil = kit::frame(this, QStringLiteral("Underlying Soil"), QStringLiteral("FrameSoil"));
-    txtsoiltype = kit::readOnlyBox(FrameSoil, QStringLiteral("txtsoiltype"));
-    // A long soil description shows its beginning, as a reader starts it.
-    connect(txtsoiltype, &QLineEdit::textChanged, txtsoiltype, [this] { txtsoiltype->setCursorPosition(0); });
+    txtsoiltype = kit::box(FrameSoil, QStringLiteral("txtsoiltype"));
+    // A long soil description the program writes shows its beginning, as a
+    // reader starts it; the user's own typing keeps its cursor.
+    connect(txtsoiltype, &QLineEdit::textChanged, txtsoiltype, [this] {
+        if (!txtsoiltype->hasFocus())
+            txtsoiltype->setCursorPosition(0);
+    });
     keepRoomFor({txtsoiltype}, QStringLiteral("GC Clayey gravels, gravel-sand-clay mix"));
     soil_help = kit::button(FrameSoil, QStringLiteral("..."), QStringLiteral("soil_help"));
     soil_help->setToolTip(QStringLiteral("SOIL TYPES"));

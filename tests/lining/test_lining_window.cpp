@@ -82,6 +82,12 @@ void TestLiningWindow::frameOfTheWindow()
                                  "txtCoefCf", "txtns", "txtastm", "txtnRECP", "txtPermSRECP", "shearvelocity",
                                  "Reynolds", "Shields", "SafetyF"})
             QVERIFY2(!l->findChild<TextBox*>(name)->isEnabled(), name);
+        // Every other box takes the user's typing, the soil description too.
+        for (const char* name : {"txtsoiltype", "txtd75", "txtPI", "txtvoid", "txtPermSS", "txtCn", "txt_n",
+                                 "C_Curvature", "txtProduct", "txtShearL", "stonedensity"}) {
+            auto* box = l->findChild<TextBox*>(name);
+            QVERIFY2(box->isEnabled() && !box->isReadOnly() && box->focusPolicy() != Qt::NoFocus, name);
+        }
         // English captions in an English project.
         QCOMPARE(l->cfscms->text(), QString("cfs"));
         QCOMPARE(l->psfPa[1]->text(), QString("psf"));
