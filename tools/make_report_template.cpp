@@ -277,9 +277,10 @@ Heading heading(const QString& text, const QJsonObject& units)
         const QString literal = text.mid(from, m.capturedStart() - from);
         if (!literal.isEmpty())
             pieces << quoted(literal);
-        pieces << QStringLiteral("IF(%1=%2,%3,%4)")
-                      .arg(units.value("cell").toString(), quoted(units.value("metricText").toString()),
-                           quoted(names[1].toString()), quoted(names[0].toString()));
+        // The program's own rule: metric unless the text is exactly the English one.
+        pieces << QStringLiteral("IF(EXACT(%1,%2),%3,%4)")
+                      .arg(units.value("cell").toString(), quoted(units.value("englishText").toString()),
+                           quoted(names[0].toString()), quoted(names[1].toString()));
         h.english += literal + names[0].toString();
         from = m.capturedEnd();
     }

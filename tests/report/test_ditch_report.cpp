@@ -411,6 +411,10 @@ void TestDitchReport::fullRun_data()
     QTest::addColumn<Expected>("expected");
     QTest::newRow("English ditch: strip areas in acres") << english();
     QTest::newRow("metric ditch: strip areas in hectares") << metric();
+    // Any unit text but "ENGLISH" is metric, in the program and in the headings alike.
+    Expected other = metric();
+    other.units = QStringLiteral("SI");
+    QTest::newRow("unit text of another program: hectares under hectare headings") << other;
 }
 
 void TestDitchReport::fullRun()
