@@ -46,6 +46,7 @@ private slots:
     void page_of_the_section_data();
     void page_of_the_section();
     void metric_captions_printed();
+    void prints_the_drawing_as_last_drawn();
     void cancel_prints_nothing();
     void printer_failure_says_why();
 };
@@ -145,6 +146,28 @@ void TestSectionPlotPrint::metric_captions_printed()
                                QStringLiteral("Flow Velocity 1.23 m/sec 1.67 m/sec 1.86 m/sec 1.86 m/sec"),
                                QStringLiteral("Shear 30.41 Pa 49.05 Pa 63.77 Pa 63.77 Pa")})
         QVERIFY2(page.contains(row), qPrintable(row + "\npage:\n" + page.join('\n')));
+}
+
+void TestSectionPlotPrint::prints_the_drawing_as_last_drawn()
+{
+    // The picture prints at the scales the user chose: twice the horizontal
+    // scale draws the water twice as wide, so about twice its cyan prints.
+    PlotFixture fx(*env);
+    const QString atTen = env->path("h10.pdf");
+    const QString atTwenty = env->path("h20.pdf");
+    env->dialogs().confirmPrinterToPdf(atTen);
+    env->dialogs().confirmPrinterToPdf(atTwenty);
+    fx.open(PlotFixture::trapezoid(), PlotFixture::trapezoidLining(), [&](frmsectionplot* w) {
+        w->cmdPrint->click();
+        test::enter(w->txtHScale, "20");
+        w->cmdPrint->click();
+        test::exitWithoutSaving(*env, w);
+    });
+    QCOMPARE(env->dialogs().printerDialogs, 2);
+    const int ten = cyanPixels(atTen, env->path("h10"));
+    const int twenty = cyanPixels(atTwenty, env->path("h20"));
+    QVERIFY2(ten > 10 && twenty > 1.6 * ten && twenty < 2.4 * ten,
+             qPrintable(QStringLiteral("%1 at H 10, %2 at H 20").arg(ten).arg(twenty)));
 }
 
 void TestSectionPlotPrint::cancel_prints_nothing()

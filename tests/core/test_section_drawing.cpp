@@ -159,6 +159,10 @@ void TestSectionDrawing::regular_corners_data()
     // 158 - 50·1.18 = 99
     QTest::newRow("V 50 stretches y from y0 alone") << "TRA" << "2.00" << "2.00" << "2.00" << "1.18" << 10.0 << 50.0
         << Point{274, 158} << Point{294, 158} << Point{250, 99} << Point{318, 99};
+    // The largest stretch, five times the load-time size about the same origin: 284 -/+ 50,
+    // 284 -/+ 3.36·50 = 116 / 452, 158 - 1.18·50 = 99
+    QTest::newRow("H = V = 50: five times the size") << "TRA" << "2.00" << "2.00" << "2.00" << "1.18" << 50.0 << 50.0
+        << Point{234, 158} << Point{334, 158} << Point{116, 99} << Point{452, 99};
     // 284 -/+ 10.5 = 273.5 / 294.5
     QTest::newRow("halves go to the even pixel") << "TRA" << "2.1" << "0" << "0" << "1" << 10.0 << 10.0
         << Point{274, 158} << Point{294, 158} << Point{274, 148} << Point{294, 148};
