@@ -201,6 +201,7 @@ private slots:
     void shape_chooses_the_body_data();
     void shape_chooses_the_body();
     void empty_boxes_print_nothing_and_keep_the_row();
+    void long_project_text_runs_on();
     void picture_keeps_its_aspect_ratio_data();
     void picture_keeps_its_aspect_ratio();
     void overlap_check_data();
@@ -324,6 +325,19 @@ void TestSectionReport::empty_boxes_print_nothing_and_keep_the_row()
     QVERIFY(all.contains(row(3160, {{8500, "104.50"}}, false).first()));
     QVERIFY(all.contains(row(5000, {{5500, ""}}, false).first()));
     QVERIFY(all.contains(row(5000, {{10500, "ft/sec"}}).first()));
+}
+
+void TestSectionReport::long_project_text_runs_on()
+{
+    // A project text of 120 characters prints whole on its row, neither
+    // wrapped nor cut; the rows below stay where they were.
+    SectionReportTexts t = trapezoid();
+    t.txtProject = QString(100, QLatin1Char('P')) + QStringLiteral(" - CALDERWICK - END");
+    const QStringList all = printed(t).described();
+    const QStringList project = row(1460, {{1000, "Project:"}, {2500, t.txtProject}});
+    QCOMPARE(all.mid(all.indexOf(project.first()), 2), project);
+    QCOMPARE(all.filter(t.txtProject.left(20)).size(), 1);
+    QVERIFY(all.contains(row(3160, {{1500, "Section Elev. U/S:"}}, false).first()));
 }
 
 void TestSectionReport::picture_keeps_its_aspect_ratio_data()
