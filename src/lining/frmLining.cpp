@@ -5,6 +5,7 @@
 
 #include "app/shared/app_state.h"
 #include "app/shared/input_procedures.h"
+#include "app/shared/project_database.h"
 #include "core/lining/lining_materials.h"
 #include "lining/drop_down_combo.h"
 #include "lining/lining_units.h"
@@ -191,7 +192,10 @@ void frmLining::mnuSave_Click()
         },
         [](const RunTimeError&) {});
     if (!saved) {
-        ui::msgBox(QStringLiteral("Data Update Error!"), ui::Buttons::Ok, ui::Icon::Exclamation);
+        // A read-only project says so, as every other Save in it does.
+        const bool readOnly = app.ProjectConn && app.ProjectConn->isReadOnly();
+        ui::msgBox(readOnly ? kReadOnlyProject : QStringLiteral("Data Update Error!"), ui::Buttons::Ok,
+                   ui::Icon::Exclamation);
         return;
     }
     ui::msgBox(QStringLiteral("Record Saved"), ui::Buttons::Ok, ui::Icon::Information);

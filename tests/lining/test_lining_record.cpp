@@ -2,13 +2,20 @@
 // box changed since), the design storm and its discharge, and the field N
 // that two boxes show.
 
+#include "analysis/frmsectionplot.h"
 #include "app/shared/app_state.h"
+#include "app/shared/project_database.h"
 #include "platform/database.h"
 #include "platform/text_box.h"
 #include "support/env.h"
 #include "support/lining_fixture.h"
+#include "sections/frmsectionmain.h"
 #include "support/window_test.h"
 
+#include <QAction>
+#include <QDialog>
+#include <QFile>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
 
@@ -34,6 +41,7 @@ private slots:
     void frequencyAndItsDischarge();
     void frequencyOffersTheFourStormsOnly();
     void fieldNKeepsTheRoughnessOfTheAnalysis();
+    void readOnlyProjectRefusesEverySave();
 };
 
 void TestLiningRecord::saveStoresTheNewRow()
@@ -195,6 +203,56 @@ void TestLiningRecord::fieldNKeepsTheRoughnessOfTheAnalysis()
         l->mnuSave_Click();
     });
     QCOMPARE(fx.stored(Shape::Trapezoid, "N"), QString("0.142"));
+}
+
+void TestLiningRecord::readOnlyProjectRefusesEverySave()
+{
+    // A project file with its read-only attribute: the section window's, the
+    // lining window's and the analysis window's Save all say why they store
+    // nothing, in the program's one wording, and the file stays as it was.
+    const QString readOnly = QStringLiteral("This project file is read-only: changes cannot be saved.");
+    test::LiningFixture fx(*env);
+    const QString file = app.ProjectDbPath;
+    CloseProjectDatabase();
+    QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    env->openProject(file);
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+
+    fx.ditch.showSections([&](QDialog* w) {
+        auto* s = static_cast<frmsectionmain*>(w);
+        env->dialogs().clear();
+        s->mnuEdit->trigger();
+        s->mnuSave->trigger();
+        QCOMPARE(env->dialogs().texts(), QStringList{readOnly});
+        QCOMPARE(env->dialogs().last().icon, ui::Icon::Exclamation);
+        env->dialogs().answer(ui::Answer::Yes); // "Exit without Saving?"
+        s->mnuExit_Click();
+    });
+    fx.onLining(Shape::Trapezoid, [&](frmLining* l) {
+        l->mnuSave_Click();
+        QCOMPARE(env->dialogs().texts(), QStringList{readOnly});
+        QCOMPARE(env->dialogs().last().icon, ui::Icon::Exclamation);
+        QVERIFY(!l->RecordSaved);
+        test::pick(l->Mat_type, "Rigid");
+        l->cmdANALYZE_Click();
+        env->dialogs().clear();
+        test::expectModal("frmsectionplot", [&](QDialog* pw) {
+            auto* p = static_cast<frmsectionplot*>(pw);
+            env->dialogs().clear();
+            p->mnuSave->trigger();
+            QCOMPARE(env->dialogs().texts(), QStringList{readOnly});
+            QCOMPARE(env->dialogs().last().icon, ui::Icon::Exclamation);
+            env->dialogs().answer(ui::Answer::Yes); // "Exit without Saving?"
+            p->close();
+        });
+        l->cmdSectionSummary->click();
+        env->dialogs().clear();
+    });
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll() == before);
 }
 
 QTEST_MAIN(TestLiningRecord)
