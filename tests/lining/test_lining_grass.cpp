@@ -10,17 +10,10 @@
 
 #include <QTest>
 
+using test::listOf;
 using test::Shape;
 
 namespace {
-
-QStringList listOf(ComboBox* box)
-{
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
-    return items;
-}
 
 // The user opens the condition list and picks an entry of it.
 void pickCondition(frmLining* l, const QString& condition)

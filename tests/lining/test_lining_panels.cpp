@@ -13,6 +13,7 @@
 #include <QTest>
 #include <memory>
 
+using test::listOf;
 using test::Shape;
 
 namespace {
@@ -28,14 +29,6 @@ QStringList shownPanels(const frmLining* l)
             shown << w->objectName();
     }
     return shown;
-}
-
-QStringList listOf(const ComboBox* box)
-{
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
-    return items;
 }
 
 } // namespace

@@ -19,17 +19,10 @@
 #include <QTest>
 #include <memory>
 
+using test::listOf;
 using test::Shape;
 
 namespace {
-
-QStringList listOf(const ComboBox* box)
-{
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
-    return items;
-}
 
 QStringList results(const frmLining* l)
 {

@@ -97,6 +97,14 @@ void pick(ComboBox* box, const QString& entry)
     emit box->activated(index);
 }
 
+QStringList listOf(const ComboBox* box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
+
 void closeLining(Env& env, frmLining* l)
 {
     env.dialogs().answers.push_front(ui::Answer::Yes);

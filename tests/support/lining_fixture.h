@@ -51,6 +51,9 @@ public:
 // Picks an entry of a combo box's list as the user's click does.
 void pick(ComboBox* box, const QString& entry);
 
+// The entries of a combo box's list, in order.
+QStringList listOf(const ComboBox* box);
+
 // Closes the lining window, answering "Exit without Saving?" Yes if it asks.
 void closeLining(Env& env, frmLining* l);
 
