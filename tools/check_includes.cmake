@@ -1,0 +1,48 @@
+# What the layers' include roots cannot fence, read from every file, built
+# or not:
+#  - a file under src/core that includes a header of a Qt module other than
+#    Core, or SQLite's (system headers share one include root);
+#  - an include under src/ that climbs with "..", which would reach around
+#    its layer's include root.
+#   cmake -DSRC_DIR=... -DQT_INCLUDE_DIR=... -P check_includes.cmake
+set(faults "")
+file(GLOB_RECURSE all_files ${SRC_DIR}/*)
+foreach(f ${all_files})
+  file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"][^>\"]*\\.\\./")
+  foreach(line ${lines})
+    file(RELATIVE_PATH rel ${SRC_DIR} ${f})
+    string(STRIP "${line}" line)
+    list(APPEND faults "${rel}: ${line}")
+  endforeach()
+endforeach()
+set(CORE_DIR ${SRC_DIR}/core)
+file(GLOB_RECURSE files ${CORE_DIR}/*)
+foreach(f ${files})
+  file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+  foreach(line ${lines})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*$" "\\1" header "${line}")
+    set(bad FALSE)
+    if(header MATCHES "^sqlite3(ext)?\\.h$")
+      set(bad TRUE)
+    elseif(header MATCHES "^Qt([A-Za-z0-9]+)/")
+      if(NOT CMAKE_MATCH_1 STREQUAL "Core")
+        set(bad TRUE)
+      endif()
+    elseif(NOT header MATCHES "/" AND NOT EXISTS ${QT_INCLUDE_DIR}/QtCore/${header})
+      # A bare Qt header (<QWidget>, <qwidget.h>) is Core's only when Core ships it.
+      file(GLOB others ${QT_INCLUDE_DIR}/Qt*/${header})
+      if(others)
+        set(bad TRUE)
+      endif()
+    endif()
+    if(bad)
+      file(RELATIVE_PATH rel ${CORE_DIR} ${f})
+      list(APPEND faults "core/${rel}: #include ${header}")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  list(JOIN faults "\n  " text)
+  message(FATAL_ERROR "Includes that cross a layer:\n  ${text}")
+endif()
+message(STATUS "No include crosses a layer")
