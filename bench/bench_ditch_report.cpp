@@ -3,7 +3,7 @@
 // (dialogs scripted, the desktop's open answered at once). The target is
 // under one second for the whole command.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "core/report/ditch_report_layout.h"
 #include "platform/files.h"
 #include "platform/user_dialogs.h"

@@ -4,7 +4,7 @@
 // lining examples give: the riprap series of 46 trial stones and the grass
 // series of 128 values of n. Aims: the load under 100 ms, each run under 50 ms.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "ditches/frmflex.h"
 #include "lining/frmLining.h"
 #include "platform/text_box.h"

@@ -6,7 +6,7 @@
 // Add and COMPUTE DISCHARGE work in the window shown), and the register's
 // load: every one under 100 ms at 2,000 sections.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "ditches/frmflex.h"
 #include "platform/database.h"
 #include "platform/flex_grid.h"

@@ -3,8 +3,8 @@
 
 #include "analysis/frmsectionplot.h"
 
-#include "app/shared/app_state.h"
-#include "app/shared/input_procedures.h"
+#include "shared/app_state.h"
+#include "shared/input_procedures.h"
 #include "core/analysis/section_analysis.h"
 #include "core/analysis/unit_labels.h"
 #include "core/runtime_error.h"

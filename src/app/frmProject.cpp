@@ -1,9 +1,9 @@
 #include "app/frmProject.h"
 
-#include "app/frmAbout.h"
+#include "shared/frmAbout.h"
 #include "app/frmsoftwaremain.h"
-#include "app/shared/app_state.h"
-#include "app/shared/input_procedures.h"
+#include "shared/app_state.h"
+#include "shared/input_procedures.h"
 #include "platform/field_events.h"
 #include "platform/status_bar.h"
 #include "platform/text_box.h"

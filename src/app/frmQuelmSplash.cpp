@@ -1,8 +1,8 @@
 #include "app/frmQuelmSplash.h"
 
-#include "app/frmAbout.h"
-#include "app/pictures.h"
-#include "app/shared/app_state.h"
+#include "shared/frmAbout.h"
+#include "shared/pictures.h"
+#include "shared/app_state.h"
 #include "platform/window_kit.h"
 
 #include <QFrame>

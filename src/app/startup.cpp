@@ -2,7 +2,7 @@
 
 #include "app/frmQuelmSplash.h"
 #include "app/frmsoftwaremain.h"
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "core/runtime_error.h"
 #include "platform/text_box.h"
 

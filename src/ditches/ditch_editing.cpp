@@ -1,8 +1,8 @@
 // The DITCH table in the register: the details boxes bound to adoDitchRS and
 // the commands that add, edit, save and delete a ditch, with their checks.
 
-#include "app/shared/app_state.h"
-#include "app/shared/input_procedures.h"
+#include "shared/app_state.h"
+#include "shared/input_procedures.h"
 #include "ditches/frmflex.h"
 #include "platform/field_events.h"
 #include "platform/flex_grid.h"
@@ -10,7 +10,7 @@
 #include "platform/text_box.h"
 #include "platform/tool_bar.h"
 #include "platform/user_dialogs.h"
-#include "core/station_values.h"
+#include "core/sections/station_values.h"
 #include "store/ditch_store.h"
 
 #include <QGroupBox>

@@ -2,8 +2,8 @@
 // use, and the ditch store rewrites the number in DITCH, DITCH_SECTION and
 // SECTION_LINING together. SECTION_PLOT rows keep the old number.
 
-#include "app/shared/app_state.h"
-#include "app/shared/input_procedures.h"
+#include "shared/app_state.h"
+#include "shared/input_procedures.h"
 #include "ditches/frmditchmodify.h"
 #include "ditches/frmflex.h"
 #include "platform/flex_grid.h"

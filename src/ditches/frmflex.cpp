@@ -1,8 +1,8 @@
 #include "ditches/frmflex.h"
 
-#include "app/frmAbout.h"
-#include "app/shared/app_state.h"
-#include "app/shared/input_procedures.h"
+#include "shared/frmAbout.h"
+#include "shared/app_state.h"
+#include "shared/input_procedures.h"
 #include "platform/field_events.h"
 #include "platform/flex_grid.h"
 #include "platform/status_bar.h"

@@ -3,9 +3,9 @@
 
 #include "lining/frmLining.h"
 
-#include "app/shared/app_state.h"
-#include "app/shared/input_procedures.h"
-#include "app/shared/project_database.h"
+#include "shared/app_state.h"
+#include "shared/input_procedures.h"
+#include "shared/project_database.h"
 #include "core/lining/lining_materials.h"
 #include "lining/drop_down_combo.h"
 #include "lining/lining_units.h"

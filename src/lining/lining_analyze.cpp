@@ -2,7 +2,7 @@
 // shown, its messages, and the two commands that stand on a complete run.
 
 #include "analysis/frmsectionplot.h"
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "core/lining/lining_driver.h"
 #include "core/numbers.h"
 #include "lining/frmLining.h"

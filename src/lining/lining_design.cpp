@@ -1,6 +1,6 @@
 #include "lining/lining_design.h"
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "core/numbers.h"
 #include "sections/frmsectionmain.h"
 

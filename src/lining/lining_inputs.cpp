@@ -2,8 +2,8 @@
 // select on entry, the decimal key filter, and the defaults and formats on
 // leaving. Leaving a box recomputes nothing; the analyses read the boxes.
 
-#include "app/shared/app_state.h"
-#include "app/shared/input_procedures.h"
+#include "shared/app_state.h"
+#include "shared/input_procedures.h"
 #include "core/numbers.h"
 #include "lining/frmLining.h"
 #include "platform/field_events.h"

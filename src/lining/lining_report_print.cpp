@@ -1,7 +1,7 @@
 // "Print Lining Report": the page prints what the boxes and unit labels of
 // this window and of the section window show now, saved or not.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "lining/frmLining.h"
 #include "platform/printer_page.h"
 #include "sections/frmsectionmain.h"

@@ -1,6 +1,6 @@
 #include "report/ditch_report.h"
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "core/runtime_error.h"
 #include "platform/files.h"
 #include "platform/user_dialogs.h"

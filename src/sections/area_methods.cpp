@@ -3,8 +3,8 @@
 // method clears and asks, the accumulation of the section's area and C × A
 // with the previous section's, and the area COMPUTE with its dialogs.
 
-#include "app/shared/app_state.h"
-#include "core/drainage_area.h"
+#include "shared/app_state.h"
+#include "core/sections/drainage_area.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"
 #include "platform/user_dialogs.h"

@@ -2,10 +2,10 @@
 // added to what arrives from the previous section; no larger storm's own
 // discharge may be below the 2-year one.
 
-#include "app/shared/app_state.h"
-#include "app/shared/input_procedures.h"
+#include "shared/app_state.h"
+#include "shared/input_procedures.h"
 #include "platform/field_events.h"
-#include "core/design_discharges.h"
+#include "core/sections/design_discharges.h"
 #include "core/numbers.h"
 #include "platform/text_box.h"
 #include "platform/user_dialogs.h"

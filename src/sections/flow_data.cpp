@@ -2,7 +2,7 @@
 // discharges or the rational method), bound for the whole ditch by its first
 // section, and the starting values of each option's panel.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/field_events.h"
 #include "core/numbers.h"
 #include "platform/option_button.h"

@@ -2,8 +2,8 @@
 
 #include "sections/frmTcRM.h"
 
-#include "app/shared/app_state.h"
-#include "app/shared/input_procedures.h"
+#include "shared/app_state.h"
+#include "shared/input_procedures.h"
 #include "platform/field_events.h"
 #include "core/numbers.h"
 #include "platform/text_box.h"
@@ -11,8 +11,8 @@
 #include "platform/window_kit.h"
 #include "core/comma_lists.h"
 #include "sections/frmsectionmain.h"
-#include "core/kirpich.h"
-#include "core/rational_method.h"
+#include "core/sections/kirpich.h"
+#include "core/sections/rational_method.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

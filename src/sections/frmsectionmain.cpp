@@ -3,14 +3,14 @@
 
 #include "sections/frmsectionmain.h"
 
-#include "app/frmAbout.h"
-#include "app/shared/app_state.h"
-#include "app/shared/input_procedures.h"
+#include "shared/frmAbout.h"
+#include "shared/app_state.h"
+#include "shared/input_procedures.h"
 #include "lining/frmLining.h"
 #include "platform/field_events.h"
 #include "platform/flex_grid.h"
 #include "core/numbers.h"
-#include "core/station_values.h"
+#include "core/sections/station_values.h"
 #include "platform/option_button.h"
 #include "platform/status_bar.h"
 #include "platform/text_box.h"

@@ -28,7 +28,7 @@
 //   rational_discharge.cpp   the rational-method discharge
 //   area_methods.cpp         the area frame and its two methods
 
-#include "app/shared/screen_mode.h"
+#include "shared/screen_mode.h"
 #include "core/runtime_error.h"
 #include "core/section_face.h"
 #include "platform/bound_fields.h"

@@ -1,8 +1,8 @@
 // The irregular section's eight ground points: their boxes, the clear command
 // and the two comma lists in which the section row stores them.
 
-#include "app/shared/app_state.h"
-#include "app/shared/input_procedures.h"
+#include "shared/app_state.h"
+#include "shared/input_procedures.h"
 #include "platform/field_events.h"
 #include "core/numbers.h"
 #include "platform/text_box.h"

@@ -1,12 +1,12 @@
 // The rational-method discharge of a section: Cf x accumulated C x A x i,
 // never below what the previous section already carries.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "core/numbers.h"
 #include "platform/text_box.h"
 #include "platform/user_dialogs.h"
 #include "sections/frmsectionmain.h"
-#include "core/rational_method.h"
+#include "core/sections/rational_method.h"
 #include "sections/storm_intensity.h"
 
 #include <QPushButton>

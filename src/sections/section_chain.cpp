@@ -2,7 +2,7 @@
 // (where it starts, what arrives from above), and the defaults that continue
 // the chain in a new section.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "core/numbers.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"

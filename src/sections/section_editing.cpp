@@ -2,12 +2,12 @@
 // with its checks, Delete (the last section only), Exit, and the section
 // number box.
 
-#include "app/shared/app_state.h"
-#include "app/shared/input_procedures.h"
+#include "shared/app_state.h"
+#include "shared/input_procedures.h"
 #include "platform/field_events.h"
 #include "platform/flex_grid.h"
 #include "core/numbers.h"
-#include "core/station_values.h"
+#include "core/sections/station_values.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"
 #include "platform/tool_bar.h"

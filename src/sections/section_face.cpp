@@ -1,7 +1,7 @@
 // The section window as its neighbours see it: the face they read and the
 // few boxes they write, each through a call named for what it writes.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/flex_grid.h"
 #include "platform/text_box.h"
 #include "sections/frmsectionmain.h"

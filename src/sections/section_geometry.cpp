@@ -3,13 +3,13 @@
 // defaults, formats and checks, and the bed slope that follows from the
 // elevations and the section length.
 
-#include "app/shared/app_state.h"
-#include "app/shared/input_procedures.h"
+#include "shared/app_state.h"
+#include "shared/input_procedures.h"
 #include "platform/field_events.h"
 #include "core/numbers.h"
 #include "platform/text_box.h"
 #include "platform/user_dialogs.h"
-#include "core/bed_slope.h"
+#include "core/sections/bed_slope.h"
 #include "sections/frmsectionmain.h"
 
 #include <optional>

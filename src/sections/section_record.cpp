@@ -3,8 +3,8 @@
 // data control, the bound boxes, the selection of a row and the look-up of a
 // section number.
 
-#include "app/shared/app_state.h"
-#include "app/shared/input_procedures.h"
+#include "shared/app_state.h"
+#include "shared/input_procedures.h"
 #include "platform/flex_grid.h"
 #include "core/numbers.h"
 #include "platform/text_box.h"

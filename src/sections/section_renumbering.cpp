@@ -1,8 +1,8 @@
 // Renumbering a section within its ditch: DITCH_SECTION and SECTION_LINING
 // together; the section's SECTION_PLOT row keeps the old number.
 
-#include "app/shared/app_state.h"
-#include "app/shared/input_procedures.h"
+#include "shared/app_state.h"
+#include "shared/input_procedures.h"
 #include "platform/flex_grid.h"
 #include "platform/text_box.h"
 #include "platform/user_dialogs.h"

@@ -3,7 +3,7 @@
 // dimension boxes are open for each shape, and the defaults written when the
 // user changes the shape.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/field_events.h"
 #include "core/numbers.h"
 #include "platform/option_button.h"

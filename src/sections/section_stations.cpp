@@ -4,14 +4,14 @@
 // hundreds box is entered, the TO station when the length box is entered),
 // and the section length that follows from them.
 
-#include "app/shared/app_state.h"
-#include "app/shared/input_procedures.h"
+#include "shared/app_state.h"
+#include "shared/input_procedures.h"
 #include "platform/field_events.h"
 #include "core/numbers.h"
 #include "platform/text_box.h"
 #include "platform/user_dialogs.h"
 #include "sections/frmsectionmain.h"
-#include "core/station_values.h"
+#include "core/sections/station_values.h"
 
 namespace {
 

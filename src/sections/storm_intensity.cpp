@@ -1,8 +1,8 @@
 #include "sections/storm_intensity.h"
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "core/numbers.h"
-#include "core/rainfall_intensity.h"
+#include "core/sections/rainfall_intensity.h"
 #include "core/runtime_error.h"
 #include "platform/user_dialogs.h"
 #include "sections/frmsectionmain.h"

@@ -2,8 +2,8 @@
 // intensities, the Tc box with its 5-minute floor, "COMPUTE Tc", and the
 // travel-time rule that gives each later section its Tc from the one above.
 
-#include "app/shared/app_state.h"
-#include "app/shared/input_procedures.h"
+#include "shared/app_state.h"
+#include "shared/input_procedures.h"
 #include "platform/field_events.h"
 #include "core/numbers.h"
 #include "platform/option_button.h"
@@ -11,7 +11,7 @@
 #include "platform/user_dialogs.h"
 #include "sections/frmTcRM.h"
 #include "sections/frmsectionmain.h"
-#include "core/rational_method.h"
+#include "core/sections/rational_method.h"
 #include "sections/storm_intensity.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 // the SECTION_PLOT row it adds, shows and stores, the question on closing,
 // and the unit labels of both unit systems. Hand figures: support/plot_fixture.h.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/database.h"
 #include "sections/frmsectionmain.h"
 #include "platform/text_box.h"

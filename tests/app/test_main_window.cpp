@@ -1,10 +1,10 @@
 // The main window: its load, its menus, the Design menu's checks and loop,
 // Help, About, Exit; the splash and the start-up procedure.
 
-#include "app/frmAbout.h"
+#include "shared/frmAbout.h"
 #include "app/frmQuelmSplash.h"
 #include "app/frmsoftwaremain.h"
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "app/startup.h"
 #include "ditches/frmflex.h"
 #include "platform/database.h"

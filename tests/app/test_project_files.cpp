@@ -4,7 +4,7 @@
 
 #include "app/frmProject.h"
 #include "app/frmsoftwaremain.h"
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "ditches/frmflex.h"
 #include "platform/database.h"
 #include "platform/status_bar.h"

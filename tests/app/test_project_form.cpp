@@ -2,10 +2,10 @@
 // Cancel and Exit with their questions, the Update re-show loop of the main
 // window, and the units box that takes a whole entry only.
 
-#include "app/frmAbout.h"
+#include "shared/frmAbout.h"
 #include "app/frmProject.h"
 #include "app/frmsoftwaremain.h"
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/database.h"
 #include "platform/modal_window.h"
 #include "platform/status_bar.h"

@@ -4,7 +4,7 @@
 // formats and defaults alike, never English in one window and metric in the
 // next.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "ditches/frmflex.h"
 #include "platform/text_box.h"
 #include "sections/frmTcRM.h"

@@ -3,7 +3,7 @@
 // that follow a complete run), the runs that fail and say so once, the
 // irregular section's slope, and the bend step's own message.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/text_box.h"
 #include "support/env.h"
 #include "support/lining_fixture.h"

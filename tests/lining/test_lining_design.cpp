@@ -2,7 +2,7 @@
 // read its boxes, the searches leave the flow in the module values, and the
 // irregular loader's empty and zero slope.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "core/numbers.h"
 #include "lining/lining_design.h"
 #include "platform/text_box.h"

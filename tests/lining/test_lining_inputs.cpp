@@ -2,7 +2,7 @@
 // select on entry, and what leaving each box does to its text; the stone
 // provided of a gabion, which is the user's alone.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/text_box.h"
 #include "support/env.h"
 #include "support/lining_fixture.h"

@@ -3,8 +3,8 @@
 // that two boxes show.
 
 #include "analysis/frmsectionplot.h"
-#include "app/shared/app_state.h"
-#include "app/shared/project_database.h"
+#include "shared/app_state.h"
+#include "shared/project_database.h"
 #include "platform/database.h"
 #include "platform/text_box.h"
 #include "support/env.h"

@@ -3,7 +3,7 @@
 // section without defaults), a stored row shown unchanged, and the section
 // window's command that opens it.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/text_box.h"
 #include "platform/tool_bar.h"
 #include "support/env.h"

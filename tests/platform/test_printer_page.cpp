@@ -3,7 +3,7 @@
 // commands through the scripted printer set-up.
 
 #include "platform/printer_page.h"
-#include "platform/recording_page.h"
+#include "support/recording_page.h"
 #include "support/pdf_pages.h"
 #include "support/scripted_dialogs.h"
 

@@ -4,7 +4,7 @@
 // metric ditch whose saved files read back cell by cell, in our workbook
 // layer and in LibreOffice.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "core/runtime_error.h"
 #include "platform/workbook.h"
 #include "report/ditch_report.h"

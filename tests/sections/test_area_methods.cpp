@@ -2,7 +2,7 @@
 // change clears and asks, the accumulated values it leaves, and the area
 // COMPUTE with the dialog of the section's method.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"
 #include "sections/frmCSarea.h"

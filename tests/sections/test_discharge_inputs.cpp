@@ -2,7 +2,7 @@
 // defaults of empty boxes, the check against the own 2-year discharge with
 // its messages and focus moves, and Save refusing what the check refuses.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"
 #include "sections/frmsectionmain.h"

@@ -2,7 +2,7 @@
 // section, its refusals, question and reminder, the page's set-up when it is
 // shown, and the starting values of each option's panel.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"
 #include "sections/frmsectionmain.h"

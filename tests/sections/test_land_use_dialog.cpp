@@ -2,7 +2,7 @@
 // C × A and the totals, the editable C ranges, the four comma lists, the
 // accumulated values, and a CANCEL that leaves the section as it was.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/text_box.h"
 #include "sections/frmCSarea.h"
 #include "support/section_fixture.h"

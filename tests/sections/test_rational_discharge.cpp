@@ -2,7 +2,7 @@
 // section's lookup, Cf x C x A x i per storm, the floor at the previous
 // section's discharge, and a chain of three sections computed down a ditch.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "core/numbers.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"

@@ -2,7 +2,7 @@
 // lining velocity of the previous section, and the defaults that continue the
 // chain in a new section.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/flex_grid.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"

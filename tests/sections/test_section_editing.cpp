@@ -2,7 +2,7 @@
 // Save with its checks, Delete, and how a refusal of the database or of a
 // check is handled.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/field_events.h"
 #include "platform/flex_grid.h"
 #include "platform/option_button.h"

@@ -1,7 +1,7 @@
 // The section window's face: the texts its neighbours read of the section
 // shown, and the named writes through which they change it.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/flex_grid.h"
 #include "sections/frmsectionmain.h"
 #include "support/section_fixture.h"

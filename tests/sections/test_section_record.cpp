@@ -2,7 +2,7 @@
 // facts of the first section, the selection of a row by click and by
 // keyboard, the display formats of the bound boxes and the number look-up.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/flex_grid.h"
 #include "platform/text_box.h"
 #include "support/section_fixture.h"

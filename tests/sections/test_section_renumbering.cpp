@@ -2,7 +2,7 @@
 // rows rewritten (DITCH_SECTION and SECTION_LINING of the ditch, in one
 // transaction) and the analysis row left under the old number.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/flex_grid.h"
 #include "platform/text_box.h"
 #include "sections/frmsectionmodify.h"

@@ -2,9 +2,9 @@
 // length in both unit systems, the checks of the FROM and TO stations against
 // the ditch and its direction, and Save after a check refused its input.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "core/numbers.h"
-#include "core/station_values.h"
+#include "core/sections/station_values.h"
 #include "support/env.h"
 #include "support/section_fixture.h"
 #include "support/window_test.h"

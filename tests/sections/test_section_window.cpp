@@ -3,7 +3,7 @@
 // enabling by mode, the tool bar, Refresh, Exit, the close box and the
 // register's Design Sections loop.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "ditches/frmflex.h"
 #include "platform/flex_grid.h"
 #include "platform/status_bar.h"

@@ -2,7 +2,7 @@
 // boxes of the section shown, metric mm/hr, and the trapped failures that
 // leave the boxes as they were.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/text_box.h"
 #include "sections/frmsectionmain.h"
 #include "sections/storm_intensity.h"

@@ -2,7 +2,7 @@
 // section, their C × A and totals, the strip lists, the accumulated values
 // and a CANCEL that leaves the section as it was.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/text_box.h"
 #include "sections/frmstrip.h"
 #include "support/section_fixture.h"

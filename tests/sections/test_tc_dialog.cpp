@@ -2,7 +2,7 @@
 // typed height and length, SAVE with the 5-minute floor, the stored inputs,
 // the messages, and a SAVE or CANCEL that leave the section's Tc alone.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/text_box.h"
 #include "sections/frmTcRM.h"
 #include "support/section_fixture.h"

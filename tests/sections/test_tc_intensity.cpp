@@ -2,7 +2,7 @@
 // boxes, the Tc box with its floor and its question after the Tc dialog,
 // "COMPUTE Tc", and the travel-time Tc of later sections.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/flex_grid.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"

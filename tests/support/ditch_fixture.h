@@ -5,7 +5,7 @@
 // window over an open project.
 
 #include "app/frmsoftwaremain.h"
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "ditches/frmflex.h"
 #include "platform/database.h"
 #include "platform/flex_grid.h"

@@ -1,8 +1,8 @@
 #include "support/env.h"
 
 #include "app/frmProject.h"
-#include "app/shared/app_state.h"
-#include "app/shared/project_database.h"
+#include "shared/app_state.h"
+#include "shared/project_database.h"
 #include "platform/database.h"
 #include "platform/field_events.h"
 #include "platform/files.h"

@@ -1,6 +1,6 @@
 #include "support/plot_fixture.h"
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/database.h"
 #include "platform/modal_window.h"
 #include "platform/text_box.h"

@@ -1,6 +1,6 @@
 #include "support/section_fixture.h"
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "ditches/frmflex.h"
 #include "platform/database.h"
 #include "platform/flex_grid.h"

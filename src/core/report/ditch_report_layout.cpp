@@ -2,8 +2,8 @@
 #include "core/units.h"
 
 #include "core/comma_lists.h"
-#include "core/drainage_area.h"
-#include "core/land_use_table.h"
+#include "core/sections/drainage_area.h"
+#include "core/sections/land_use_table.h"
 #include "core/numbers.h"
 
 #include <cmath>

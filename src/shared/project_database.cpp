@@ -1,6 +1,6 @@
-#include "app/shared/project_database.h"
+#include "shared/project_database.h"
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/files.h"
 #include "core/runtime_error.h"
 #include "platform/user_dialogs.h"

@@ -1,4 +1,4 @@
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 
 #include "core/units.h"
 
