@@ -1,7 +1,6 @@
 #include "app/frmProject.h"
 
 #include "shared/frmAbout.h"
-#include "app/frmsoftwaremain.h"
 #include "shared/app_state.h"
 #include "shared/input_procedures.h"
 #include "platform/field_events.h"
@@ -34,6 +33,10 @@ QLabel* caption(QWidget* parent, const QString& text)
 
 frmProject::frmProject(QWidget* parent) : ModalWindow(parent, QStringLiteral("frmProject"))
 {
+    // Connected before the first load, which may already announce a status.
+    if (auto* host = dynamic_cast<ProjectStatusHost*>(parent))
+        connect(this, &frmProject::statusTextChanged, parent,
+                [host](const QString& text) { host->showProjectStatus(text); });
     buildWindow();
     load();
 }
@@ -202,8 +205,7 @@ void frmProject::addnewproject()
     units->setText(QStringLiteral("ENGLISH"));
     county->setText(QStringLiteral("CALDERWICK"));
     app.ProductName = QStringLiteral("BROOKMELD");
-    if (auto* main = frmsoftwaremain::instance())
-        main->StatusBar->setPanelText(1, QStringLiteral("Create Project"));
+    emit statusTextChanged(QStringLiteral("Create Project"));
 }
 
 void frmProject::quelmprojrs_WillChangeRecord(db::ChangeReason reason)

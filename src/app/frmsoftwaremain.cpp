@@ -21,8 +21,6 @@
 
 namespace {
 
-frmsoftwaremain* g_main = nullptr;
-
 const QString kMainTitle = QStringLiteral("BrookmeldVX");
 const QString kProjectFilter = QStringLiteral("Brookmeld files (*.kpf)|*.kpf");
 
@@ -42,7 +40,6 @@ QString startFolder()
 
 frmsoftwaremain::frmsoftwaremain(QWidget* parent) : QMainWindow(parent)
 {
-    g_main = this;
     setObjectName(QStringLiteral("frmsoftwaremain"));
     resize(760, 520);
 
@@ -66,15 +63,11 @@ frmsoftwaremain::frmsoftwaremain(QWidget* parent) : QMainWindow(parent)
     app.SectionGridRow = 0;
 }
 
-frmsoftwaremain::~frmsoftwaremain()
-{
-    if (g_main == this)
-        g_main = nullptr;
-}
+frmsoftwaremain::~frmsoftwaremain() = default;
 
-frmsoftwaremain* frmsoftwaremain::instance()
+void frmsoftwaremain::showProjectStatus(const QString& text)
 {
-    return g_main;
+    StatusBar->setPanelText(1, text);
 }
 
 void frmsoftwaremain::buildMenus()

@@ -62,7 +62,7 @@ void frmflex::ModifyDitchNumber()
             return;
         app.NewDitchNumber.clear();
         app.CurrentDitchNumber = selected;
-        modal::show(new frmditchmodify(this));
+        modal::show(new frmditchmodify(this, [this](const QString& n) { return search_Ditches(n); }));
         if (app.NewDitchNumber.isEmpty() || app.NewDitchNumber == app.CurrentDitchNumber)
             return;
         showHourglass();
@@ -80,7 +80,8 @@ void frmflex::ModifyDitchNumber()
 
 // --- the dialog --------------------------------------------------------------------
 
-frmditchmodify::frmditchmodify(QWidget* parent) : ModalWindow(parent, QStringLiteral("frmditchmodify"))
+frmditchmodify::frmditchmodify(QWidget* parent, NumberInUse listed)
+    : ModalWindow(parent, QStringLiteral("frmditchmodify")), listed_(std::move(listed))
 {
     setWindowTitle(QStringLiteral("Modify Ditch Number"));
     menuBar()->hide();
@@ -106,7 +107,6 @@ frmditchmodify::frmditchmodify(QWidget* parent) : ModalWindow(parent, QStringLit
 void frmditchmodify::cmdmodaccept_Click()
 {
     const QString number = newditchnumber->text();
-    frmflex* reg = frmflex::loaded();
     if (number.size() > kDitchNumberLength) {
         ui::msgBox(QStringLiteral("A Ditch Number has at most 10 characters. Choose another Ditch Number"),
                    ui::Buttons::Ok, ui::Icon::Exclamation);
@@ -114,7 +114,7 @@ void frmditchmodify::cmdmodaccept_Click()
         return;
     }
     // Without the register to ask, no number counts as free.
-    if (!reg || reg->search_Ditches(number) || (!number.isEmpty() && hasSections(number))) {
+    if (!listed_ || listed_(number) || (!number.isEmpty() && hasSections(number))) {
         ui::msgBox(kInUse, ui::Buttons::Ok, ui::Icon::Exclamation);
         newditchnumber->clear();
         return;

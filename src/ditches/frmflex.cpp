@@ -26,31 +26,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-frmflex* g_loaded = nullptr;
-
-} // namespace
-
 frmflex::frmflex(QWidget* parent) : ModalWindow(parent, QStringLiteral("frmflex"))
 {
-    g_loaded = this;
     buildWindow();
     buildMenus();
     connectDetails();
     load();
 }
 
-frmflex::~frmflex()
-{
-    if (g_loaded == this)
-        g_loaded = nullptr;
-}
-
-frmflex* frmflex::loaded()
-{
-    return g_loaded;
-}
+frmflex::~frmflex() = default;
 
 int frmflex::ditchCount() const
 {

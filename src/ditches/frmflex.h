@@ -28,8 +28,6 @@ public:
     explicit frmflex(QWidget* parent);
     ~frmflex() override;
 
-    // The register while it is loaded.
-    static frmflex* loaded();
 
     // --- grid and data control
     FlexGrid* flexgrid1;

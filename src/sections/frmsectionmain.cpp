@@ -25,18 +25,11 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-namespace {
-
-frmsectionmain* g_loaded = nullptr;
-
-} // namespace
-
 const QString frmsectionmain::kMetricFreeboard = QStringLiteral("0.150");
 
 frmsectionmain::frmsectionmain(QWidget* parent, const DitchStationTexts& ditchStations)
     : ModalWindow(parent, QStringLiteral("frmsectionmain")), ditchStations_(ditchStations)
 {
-    g_loaded = this;
     buildMenus();
     buildWindow();
 
@@ -67,16 +60,7 @@ frmsectionmain::frmsectionmain(QWidget* parent, const DitchStationTexts& ditchSt
     load();
 }
 
-frmsectionmain::~frmsectionmain()
-{
-    if (g_loaded == this)
-        g_loaded = nullptr;
-}
-
-frmsectionmain* frmsectionmain::loaded()
-{
-    return g_loaded;
-}
+frmsectionmain::~frmsectionmain() = default;
 
 bool frmsectionmain::isFirstSection() const
 {

@@ -64,8 +64,6 @@ public:
     frmsectionmain(QWidget* parent, const DitchStationTexts& ditchStations);
     ~frmsectionmain() override;
 
-    // The section window while it is loaded.
-    static frmsectionmain* loaded();
 
     // ===== what other windows read, and their named writes ======================
     // The texts of the section shown, as the boxes show them now.

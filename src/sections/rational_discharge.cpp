@@ -40,7 +40,7 @@ void frmsectionmain::Cmddischarge_Click()
     // The first section's intensities follow from its own Tc; the look-up
     // reports its own failure, and the formula skips a storm without numbers.
     if (isFirstSection())
-        ComputeSectionIntensities();
+        ComputeSectionIntensities(*this);
     ComputeAccumulatedDischarge();
 }
 

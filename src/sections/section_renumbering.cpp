@@ -56,7 +56,8 @@ void frmsectionmain::ModifySectionNumber()
                 return;
             app.NewSectionNumber.clear();
             app.CurrentSectionNumber = selected;
-            modal::show(new frmsectionmodify(this));
+            modal::show(new frmsectionmodify(
+                this, [this](const QString& n) { return search_sections(n, QStringLiteral("SECTION_NUMBER")); }));
             if (app.NewSectionNumber.isEmpty() || app.NewSectionNumber == app.CurrentSectionNumber)
                 return;
             showHourglass();
@@ -75,7 +76,8 @@ void frmsectionmain::ModifySectionNumber()
 
 // --- the dialog --------------------------------------------------------------------
 
-frmsectionmodify::frmsectionmodify(QWidget* parent) : ModalWindow(parent, QStringLiteral("frmsectionmodify"))
+frmsectionmodify::frmsectionmodify(QWidget* parent, NumberInUse listed)
+    : ModalWindow(parent, QStringLiteral("frmsectionmodify")), listed_(std::move(listed))
 {
     setWindowTitle(QStringLiteral("Modify Section Number"));
     menuBar()->hide();
@@ -103,10 +105,7 @@ frmsectionmodify::frmsectionmodify(QWidget* parent) : ModalWindow(parent, QStrin
 void frmsectionmodify::cmdmodaccept_Click()
 {
     const QString number = newsectionnumber->text();
-    frmsectionmain* window = frmsectionmain::loaded();
-    const bool inUse = !number.isEmpty()
-                       && ((window && window->search_sections(number, QStringLiteral("SECTION_NUMBER")))
-                           || hasLiningRow(number));
+    const bool inUse = !number.isEmpty() && ((listed_ && listed_(number)) || hasLiningRow(number));
     if (inUse) {
         ui::msgBox(kInUse, ui::Buttons::Ok, ui::Icon::Exclamation);
         newsectionnumber->clear();

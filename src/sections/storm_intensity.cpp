@@ -22,14 +22,11 @@ void GetStormIntensity(qint16 period, qint16 slot)
     app.StormRS->close();
 }
 
-void ComputeSectionIntensities()
+void ComputeSectionIntensities(frmsectionmain& w)
 {
-    frmsectionmain* w = frmsectionmain::loaded();
-    if (!w)
-        return;
     trapError(
         [&] {
-            const SectionFace section = w->face();
+            const SectionFace section = w.face();
             if (section.Intensityval == QLatin1String("INP"))
                 return;
             app.TcMinutes = num::toNumber(section.Tc);
@@ -37,7 +34,7 @@ void ComputeSectionIntensities()
             // county with incomplete data fails as a whole.
             for (size_t slot = 0; slot < rainfall::kPeriods.size(); ++slot)
                 GetStormIntensity(static_cast<qint16>(rainfall::kPeriods[slot]), static_cast<qint16>(slot));
-            w->SetIntensities(rainfall::shownIntensityTexts(std::span<const double>(app.StormIntensity),
+            w.SetIntensities(rainfall::shownIntensityTexts(std::span<const double>(app.StormIntensity),
                                                             section.metric(), app.MmPerInch));
         },
         [](const RunTimeError& e) { ui::msgBox(e.description()); });

@@ -80,7 +80,7 @@ void frmsectionmain::Option_Compute_I_Click()
     } else {
         for (TextBox* box : {I2, I10, I50, I100})
             box->setText(kZeroIntensity);
-        ComputeSectionIntensities();
+        ComputeSectionIntensities(*this);
     }
 }
 
@@ -88,7 +88,7 @@ void frmsectionmain::cmdTc_Click()
 {
     modal::show(new frmTcRM(this));
     // However the dialog closed, the intensities and discharges follow the Tc.
-    ComputeSectionIntensities();
+    ComputeSectionIntensities(*this);
     Cmddischarge_Click();
 }
 
@@ -111,7 +111,7 @@ void frmsectionmain::UpdateTcAndIntensity()
     double travel = 0;
     resumeNext([&] { travel = rational::travelTimeMinutes(num::toNumber(section_length->text()), app.PrevVelocity); });
     Tc->setText(rational::travelTc(app.PrevTc, travel));
-    ComputeSectionIntensities();
+    ComputeSectionIntensities(*this);
 }
 
 void frmsectionmain::Tc_LostFocus()
@@ -136,6 +136,6 @@ void frmsectionmain::Tc_LostFocus()
         }
         if (option_dischargeRM->isChecked())
             Tc->setText(rational::flooredTc(Tc->text()));
-        ComputeSectionIntensities();
+        ComputeSectionIntensities(*this);
     });
 }

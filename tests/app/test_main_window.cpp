@@ -81,7 +81,6 @@ void TestMainWindow::loadSetsCaptionAndState()
     QCOMPARE(app.NumberFormat, QStringLiteral("0.00"));
     QCOMPARE(app.DitchGridRow, 0);
     QCOMPARE(app.SectionGridRow, qint16(0));
-    QCOMPARE(frmsoftwaremain::instance(), main.get());
     // Two text panels, then the date and the time.
     QCOMPARE(main->StatusBar->panelCount(), 4);
     QCOMPARE(main->StatusBar->panelText(1), QString());

@@ -126,7 +126,7 @@ void TestStormIntensity::computedIntensities()
     onSection(units, [&](frmsectionmain* s) {
         s->Intensityval->setText(code);
         s->Tc->setText(tc);
-        ComputeSectionIntensities();
+        ComputeSectionIntensities(*s);
         QCOMPARE(intensities(s), shown);
         QCOMPARE(app.TcMinutes, tc.toDouble());
     });
@@ -140,7 +140,7 @@ void TestStormIntensity::typedIntensitiesAreLeftAlone()
         s->Intensityval->setText("INP");
         s->Tc->setText("15.5");
         app.TcMinutes = 42;
-        ComputeSectionIntensities();
+        ComputeSectionIntensities(*s);
         QCOMPARE(intensities(s), (QStringList{"1", "2", "3", "4"}));
         QCOMPARE(app.TcMinutes, 42.0);
     });
@@ -183,7 +183,7 @@ void TestStormIntensity::failureLeavesTheBoxes()
         s->Tc->setText(tc);
         if (closeStormData)
             app.StormConn->close();
-        ComputeSectionIntensities();
+        ComputeSectionIntensities(*s);
         QCOMPARE(intensities(s), (QStringList{"1", "2", "3", "4"}));
     });
     QCOMPARE(env->dialogs().messages.size(), size_t(1));
@@ -201,7 +201,7 @@ void TestStormIntensity::failedLookupLeavesEarlierSlots()
     onSection("ENGLISH", [&](frmsectionmain* s) {
         app.StormIntensity.fill(99);
         s->Tc->setText("5");
-        ComputeSectionIntensities();
+        ComputeSectionIntensities(*s);
         QCOMPARE(app.TcMinutes, 5.0);
         QCOMPARE(app.StormIntensity[0], 6.88);
         QCOMPARE(app.StormIntensity[1], 8.02);
@@ -221,7 +221,7 @@ void TestStormIntensity::countyWithAnApostrophe()
     onSection("ENGLISH", [&](frmsectionmain* s) {
         app.ProjectCounty = county;
         s->Tc->setText("5.0");
-        ComputeSectionIntensities();
+        ComputeSectionIntensities(*s);
         QCOMPARE(intensities(s), (QStringList{"6.88", "6.88", "6.88", "6.88"}));
     });
     QVERIFY(env->dialogs().messages.empty());
@@ -234,7 +234,7 @@ void TestStormIntensity::firstOfTwoRowsIsUsed()
     onSection("ENGLISH", [&](frmsectionmain* s) {
         setIntensities(s, {"", "", "", ""});
         s->Tc->setText("15.5");
-        ComputeSectionIntensities();
+        ComputeSectionIntensities(*s);
         QCOMPARE(intensities(s), (QStringList{"4.5", "4.5", "4.5", "4.5"}));
     });
 }
