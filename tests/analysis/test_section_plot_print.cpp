@@ -1,8 +1,9 @@
 // "Print" of the analysis window: the "Section Report" page as a PDF printed
 // through the printer set-up of the dialog seam, with the texts the window
 // shows (unsaved edits included), the body of the section's shape, the unit
-// captions, and the drawing; Cancel and a printer that fails.
+// captions, and the drawing pixel for pixel; Cancel and a printer that fails.
 
+#include "platform/picture_box.h"
 #include "platform/text_box.h"
 #include "support/pdf_pages.h"
 #include "support/plot_fixture.h"
@@ -47,6 +48,8 @@ private slots:
     void page_of_the_section();
     void metric_captions_printed();
     void prints_the_drawing_as_last_drawn();
+    void picture_printed_pixel_for_pixel_data();
+    void picture_printed_pixel_for_pixel();
     void cancel_prints_nothing();
     void printer_failure_says_why();
 };
@@ -168,6 +171,42 @@ void TestSectionPlotPrint::prints_the_drawing_as_last_drawn()
     const int twenty = cyanPixels(atTwenty, env->path("h20"));
     QVERIFY2(ten > 10 && twenty > 1.6 * ten && twenty < 2.4 * ten,
              qPrintable(QStringLiteral("%1 at H 10, %2 at H 20").arg(ten).arg(twenty)));
+}
+
+void TestSectionPlotPrint::picture_printed_pixel_for_pixel_data()
+{
+    QTest::addColumn<bool>("irregular");
+    QTest::newRow("trapezoid") << false;
+    QTest::newRow("V section") << true;
+}
+
+void TestSectionPlotPrint::picture_printed_pixel_for_pixel()
+{
+    // The drawing's one-pixel lines and small texts must not blur on paper:
+    // the PDF holds the picture in one lossless stream, no JPEG anywhere.
+    QFETCH(bool, irregular);
+    PlotFixture fx(*env);
+    const QString pdf = env->path("sharp.pdf");
+    env->dialogs().confirmPrinterToPdf(pdf);
+    const SectionFace s = irregular ? PlotFixture::vSection() : PlotFixture::trapezoid();
+    const lining::LiningBoxes l = irregular ? PlotFixture::vSectionLining() : PlotFixture::trapezoidLining();
+    QImage drawn;
+    fx.open(s, l, [&](frmsectionplot* w) {
+        drawn = w->Picture1->picture();
+        w->cmdPrint->click();
+        test::exitWithoutSaving(*env, w);
+    });
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("/DCTDecode"));
+    const QList<test::PdfImage> images = test::pdfImages(pdf);
+    QCOMPARE(images.size(), 1);
+    QCOMPARE(images[0].width, 569);
+    QCOMPARE(images[0].height, 217);
+    QCOMPARE(images[0].encoding, QStringLiteral("image"));
+    const QList<QImage> pixels = test::pdfImagePixels(pdf, env->path("sharp"));
+    QCOMPARE(pixels.size(), 1);
+    QCOMPARE(pixels[0].convertToFormat(QImage::Format_RGB32), drawn.convertToFormat(QImage::Format_RGB32));
 }
 
 void TestSectionPlotPrint::cancel_prints_nothing()
