@@ -48,8 +48,6 @@ private slots:
     void page_of_the_section();
     void metric_captions_printed();
     void prints_the_drawing_as_last_drawn();
-    void picture_printed_pixel_for_pixel_data();
-    void picture_printed_pixel_for_pixel();
     void cancel_prints_nothing();
     void printer_failure_says_why();
 };
@@ -108,8 +106,10 @@ void TestSectionPlotPrint::page_of_the_section()
     env->dialogs().confirmPrinterToPdf(pdf);
     const SectionFace s = irregular ? PlotFixture::vSection() : PlotFixture::trapezoid();
     const lining::LiningBoxes l = irregular ? PlotFixture::vSectionLining() : PlotFixture::trapezoidLining();
+    QImage drawn;
     fx.open(s, l, [&](frmsectionplot* w) {
         test::enter(w->txtRemarks, "CHECK ON SITE");
+        drawn = w->Picture1->picture();
         w->cmdPrint->click();
         test::exitWithoutSaving(*env, w);
     });
@@ -125,6 +125,19 @@ void TestSectionPlotPrint::page_of_the_section()
     // The drawing prints with its water.
     const int cyan = cyanPixels(pdf, env->path("page"));
     QVERIFY2(cyan > 10, qPrintable(QString::number(cyan)));
+    // Its one-pixel lines and small texts must not blur on paper: the PDF
+    // holds the picture in one lossless stream, no JPEG anywhere.
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("/DCTDecode"));
+    const QList<test::PdfImage> images = test::pdfImages(pdf);
+    QCOMPARE(images.size(), 1);
+    QCOMPARE(images[0].width, 569);
+    QCOMPARE(images[0].height, 217);
+    QCOMPARE(images[0].encoding, QStringLiteral("image"));
+    const QList<QImage> pixels = test::pdfImagePixels(pdf, env->path("picture"));
+    QCOMPARE(pixels.size(), 1);
+    QCOMPARE(pixels[0].convertToFormat(QImage::Format_RGB32), drawn.convertToFormat(QImage::Format_RGB32));
     QCOMPARE(test::messageLog(*env), QStringList({test::message("Exit without Saving?", "information")}));
 }
 
@@ -171,42 +184,6 @@ void TestSectionPlotPrint::prints_the_drawing_as_last_drawn()
     const int twenty = cyanPixels(atTwenty, env->path("h20"));
     QVERIFY2(ten > 10 && twenty > 1.6 * ten && twenty < 2.4 * ten,
              qPrintable(QStringLiteral("%1 at H 10, %2 at H 20").arg(ten).arg(twenty)));
-}
-
-void TestSectionPlotPrint::picture_printed_pixel_for_pixel_data()
-{
-    QTest::addColumn<bool>("irregular");
-    QTest::newRow("trapezoid") << false;
-    QTest::newRow("V section") << true;
-}
-
-void TestSectionPlotPrint::picture_printed_pixel_for_pixel()
-{
-    // The drawing's one-pixel lines and small texts must not blur on paper:
-    // the PDF holds the picture in one lossless stream, no JPEG anywhere.
-    QFETCH(bool, irregular);
-    PlotFixture fx(*env);
-    const QString pdf = env->path("sharp.pdf");
-    env->dialogs().confirmPrinterToPdf(pdf);
-    const SectionFace s = irregular ? PlotFixture::vSection() : PlotFixture::trapezoid();
-    const lining::LiningBoxes l = irregular ? PlotFixture::vSectionLining() : PlotFixture::trapezoidLining();
-    QImage drawn;
-    fx.open(s, l, [&](frmsectionplot* w) {
-        drawn = w->Picture1->picture();
-        w->cmdPrint->click();
-        test::exitWithoutSaving(*env, w);
-    });
-    QFile file(pdf);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(!file.readAll().contains("/DCTDecode"));
-    const QList<test::PdfImage> images = test::pdfImages(pdf);
-    QCOMPARE(images.size(), 1);
-    QCOMPARE(images[0].width, 569);
-    QCOMPARE(images[0].height, 217);
-    QCOMPARE(images[0].encoding, QStringLiteral("image"));
-    const QList<QImage> pixels = test::pdfImagePixels(pdf, env->path("sharp"));
-    QCOMPARE(pixels.size(), 1);
-    QCOMPARE(pixels[0].convertToFormat(QImage::Format_RGB32), drawn.convertToFormat(QImage::Format_RGB32));
 }
 
 void TestSectionPlotPrint::cancel_prints_nothing()
