@@ -139,7 +139,12 @@ void PrinterPage::drawPicture(const QVariant& picture, double x, double y, doubl
         image = picture.value<QPixmap>().toImage();
     if (image.isNull())
         raiseRunTimeError(QStringLiteral("Invalid picture"));
+    // The drawing's one-pixel lines and small texts blur as a JPEG (the PDF
+    // writer's default, whatever the image's format): keep its pixels.
+    painter_.save();
+    painter_.setRenderHint(QPainter::LosslessImageRendering, true);
     painter_.drawImage(QRectF(dots(x), dots(y), dots(width), dots(height)), image);
+    painter_.restore();
 }
 
 void PrinterPage::finishDocument()

@@ -1,8 +1,9 @@
 // "Print" of the analysis window: the "Section Report" page as a PDF printed
 // through the printer set-up of the dialog seam, with the texts the window
 // shows (unsaved edits included), the body of the section's shape, the unit
-// captions, and the drawing; Cancel and a printer that fails.
+// captions, and the drawing pixel for pixel; Cancel and a printer that fails.
 
+#include "platform/picture_box.h"
 #include "platform/text_box.h"
 #include "support/pdf_pages.h"
 #include "support/plot_fixture.h"
@@ -105,8 +106,10 @@ void TestSectionPlotPrint::page_of_the_section()
     env->dialogs().confirmPrinterToPdf(pdf);
     const SectionFace s = irregular ? PlotFixture::vSection() : PlotFixture::trapezoid();
     const lining::LiningBoxes l = irregular ? PlotFixture::vSectionLining() : PlotFixture::trapezoidLining();
+    QImage drawn;
     fx.open(s, l, [&](frmsectionplot* w) {
         test::enter(w->txtRemarks, "CHECK ON SITE");
+        drawn = w->Picture1->picture();
         w->cmdPrint->click();
         test::exitWithoutSaving(*env, w);
     });
@@ -122,6 +125,19 @@ void TestSectionPlotPrint::page_of_the_section()
     // The drawing prints with its water.
     const int cyan = cyanPixels(pdf, env->path("page"));
     QVERIFY2(cyan > 10, qPrintable(QString::number(cyan)));
+    // Its one-pixel lines and small texts must not blur on paper: the PDF
+    // holds the picture in one lossless stream, no JPEG anywhere.
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("/DCTDecode"));
+    const QList<test::PdfImage> images = test::pdfImages(pdf);
+    QCOMPARE(images.size(), 1);
+    QCOMPARE(images[0].width, 569);
+    QCOMPARE(images[0].height, 217);
+    QCOMPARE(images[0].encoding, QStringLiteral("image"));
+    const QList<QImage> pixels = test::pdfImagePixels(pdf, env->path("picture"));
+    QCOMPARE(pixels.size(), 1);
+    QCOMPARE(pixels[0].convertToFormat(QImage::Format_RGB32), drawn.convertToFormat(QImage::Format_RGB32));
     QCOMPARE(test::messageLog(*env), QStringList({test::message("Exit without Saving?", "information")}));
 }
 

@@ -3,7 +3,8 @@
 // of irregular sections, and the order they are drawn in.
 //
 // The picture is 569 × 217 pixels: x0 = 569 / 2 = 284.5 and y0 = 217 / 2 + 50
-// = 158.5, both halves rounded to the even neighbour: (284, 158).
+// = 158.5, both halves rounded to the even neighbour: (284, 158). Every other
+// pixel is its exact value rounded once, halves to even.
 
 #include "core/analysis/section_drawing.h"
 #include "core/lining/normal_depth.h"
@@ -117,6 +118,7 @@ class TestSectionDrawing : public QObject {
 private slots:
     void regular_corners_data();
     void regular_corners();
+    void trapezoid_drawn_in_order_data();
     void trapezoid_drawn_in_order();
     void triangle_has_no_bottom_width();
     void rectangle_and_vertical_sides_have_no_slope_label_data();
@@ -128,6 +130,7 @@ private slots:
     void scale_line();
     void water_edges_data();
     void water_edges();
+    void irregular_drawn_in_order_data();
     void irregular_drawn_in_order();
     void irregular_water_bodies_data();
     void irregular_water_bodies();
@@ -196,28 +199,23 @@ void TestSectionDrawing::regular_corners()
     PlotInputs in = regular(shape, b, z1, z2, depth);
     in.HScale = h;
     in.VScale = v;
-    const plot::RegularCorners c = plot::regularCorners(in);
-    QCOMPARE(c.origin, (Point{284, 158}));
-    QCOMPARE(c.BL, BL);
-    QCOMPARE(c.BR, BR);
-    QCOMPARE(c.TL, TL);
-    QCOMPARE(c.TR, TR);
+    QCOMPARE(plot::regularCorners(in).origin, (Point{284, 158}));
     // The water polygon runs from the origin over the bed ends and the surface.
     const auto polygons = all<plot::Polygon>(plot::paintRegularSection(in));
     QCOMPARE(polygons.size(), std::size_t(1));
     QCOMPARE(polygons[0].points, (std::vector<Point>{{284, 158}, BL, TL, TR, BR}));
 }
 
-void TestSectionDrawing::trapezoid_drawn_in_order()
+void TestSectionDrawing::trapezoid_drawn_in_order_data()
 {
-    const Drawing d = plot::paintRegularSection(regular("TRA", "2.00", "2.00", "2.00", "1.18"));
-    QCOMPARE(d.width, 569);
-    QCOMPARE(d.height, 217);
-    QCOMPARE(d.hvValue, QString("1.000"));
-    const QStringList expected = QStringList{
+    QTest::addColumn<QString>("z");
+    QTest::addColumn<QString>("depth");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("z 2 at depth 1.18") << "2.00" << "1.18" << (QStringList{
         "fill 569x217",
         "brush 0,255,255",
         "pen 0,0,0 1",
+        // TL (250.4, 146.2), TR (317.6, 146.2)
         "polygon 284,158 274,158 250,146 318,146 294,158",
         "line 250,146 274,158 294,158 318,146",
         // bottom width 20 below the bed, ticks from y0 + 25 to y0 + 5
@@ -233,7 +231,39 @@ void TestSectionDrawing::trapezoid_drawn_in_order()
         "text 307,153 8pt Arial 400 266: 1 : 2",           // ((318 + 294 + 2) / 2, (146 + 158 + 2) / 2)
         "text 262,152 8pt Arial 400 -266: 1 : 2",          // ((250 + 274) / 2, (146 + 158) / 2)
         "text 10,197 8pt Arial 400 0: V:H Scale 1.000",    // (10, 217 - 20)
-    };
+    });
+    // TL = (284 - (1 + 1.5·0.75)·10, 158 - 7.5) = (262.75, 150.5), TR (305.25, 150.5):
+    // each offset from them is rounded on its exact value, not on the corner's pixel.
+    QTest::newRow("z 1.5 at depth 0.75: corners between pixels") << "1.5" << "0.75" << (QStringList{
+        "fill 569x217",
+        "brush 0,255,255",
+        "pen 0,0,0 1",
+        "polygon 284,158 274,158 263,150 305,150 294,158",
+        "line 263,150 274,158 294,158 305,150",
+        "line 274,178 294,178", "line 274,183 274,163", "line 294,183 294,163",
+        // x 242.75, ticks from 237.75 to 257.75
+        "line 243,150 243,158", "line 238,150 258,150", "line 238,158 258,158",
+        // y 130.5, ticks from 125.5 to 145.5
+        "line 263,130 305,130", "line 263,126 263,146", "line 305,126 305,146",
+    } + kHeader + QStringList{
+        "text 269,183 8pt Arial 400 0: 2.00ft",
+        "text 209,149 8pt Arial 400 0: 0.75ft",            // (208.75, 154.25 - 5)
+        "text 274,116 8pt Arial 400 0: 6.72ft",            // (274, 115.5)
+        "text 301,155 8pt Arial 400 337: 1 : 1.5",         // (300.625, 155.25)
+        "text 268,154 8pt Arial 400 -337: 1 : 1.5",        // (268.375, 154.25)
+        "text 10,197 8pt Arial 400 0: V:H Scale 1.000",
+    });
+}
+
+void TestSectionDrawing::trapezoid_drawn_in_order()
+{
+    QFETCH(QString, z);
+    QFETCH(QString, depth);
+    QFETCH(QStringList, expected);
+    const Drawing d = plot::paintRegularSection(regular("TRA", "2.00", z, z, depth));
+    QCOMPARE(d.width, 569);
+    QCOMPARE(d.height, 217);
+    QCOMPARE(d.hvValue, QString("1.000"));
     QCOMPARE(describe(d), expected);
 }
 
@@ -246,8 +276,9 @@ void TestSectionDrawing::triangle_has_no_bottom_width()
         QVERIFY2(!line.contains(",178"), qPrintable(line));
         QVERIFY2(!line.contains("5ft"), qPrintable(line));
     }
-    QVERIFY(lines.contains("text 299,154 8pt Arial 400 184: 1 : 3"));   // ((312 + 284 + 2) / 2, (149 + 158 + 2) / 2 = 154.5)
-    QVERIFY(lines.contains("text 270,154 8pt Arial 400 -184: 1 : 3"));  // ((256 + 284) / 2, (149 + 158) / 2 = 153.5)
+    QVERIFY(lines.contains("text 299,154 8pt Arial 400 184: 1 : 3"));   // ((311.6 + 284 + 2) / 2, (148.8 + 158 + 2) / 2 = 154.4)
+    // TL (256.4, 148.8), TR (311.6, 148.8)
+    QVERIFY(lines.contains("text 270,153 8pt Arial 400 -184: 1 : 3"));  // ((256.4 + 284) / 2, (148.8 + 158) / 2 = 153.4)
 }
 
 void TestSectionDrawing::rectangle_and_vertical_sides_have_no_slope_label_data()
@@ -397,13 +428,14 @@ void TestSectionDrawing::water_edges()
     QCOMPARE(right->offset, rightOffset);
 }
 
-void TestSectionDrawing::irregular_drawn_in_order()
+void TestSectionDrawing::irregular_drawn_in_order_data()
 {
+    QTest::addColumn<QString>("depth");
+    QTest::addColumn<float>("hScale");
+    QTest::addColumn<QStringList>("expected");
     // 10 6 2 6 10 at depth 2: T = 2 - 1 - 0.5 + 0.5 = 1; XLs = 284 - 5, XRs = 284 + 5,
     // Ys = 158 - 20; the single submerged point 2 lies at y0.
-    const Drawing d = plot::paintIrregularSection(
-        irregular({"0", "1", "2", "3", "4"}, {"10", "6", "2", "6", "10"}, "2.00"));
-    const QStringList expected = QStringList{
+    QTest::newRow("depth 2 at H 10") << "2.00" << 10.0f << (QStringList{
         "fill 569x217",
         "brush 0,255,255",
         "pen 0,0,0 1",
@@ -415,8 +447,34 @@ void TestSectionDrawing::irregular_drawn_in_order()
         "text 225,143 8pt Arial 400 0: 2.00ft",           // (279 - 54, (138 + 158) / 2 - 5)
         "text 274,103 8pt Arial 400 0: 1.00ft",           // ((279 + 289) / 2 - 10, 138 - 35)
         "text 10,197 8pt Arial 400 0: V:H Scale 1.000",
-    };
-    QCOMPARE(describe(d), expected);
+    });
+    // Depth 6 at H 11: T = 3, XLs = 284 - 16.5 = 267.5, XRs = 300.5, Ys = 158 - 60;
+    // the dimensions and texts are offsets from the exact edges, rounded once.
+    QTest::newRow("depth 6 at H 11: edges between pixels") << "6.00" << 11.0f << (QStringList{
+        "fill 569x217",
+        "brush 0,255,255",
+        "pen 0,0,0 1",
+        "polygon 268,98 273,118 284,158 295,118 300,98",
+        "line 268,98 268,98 273,118 284,158 295,118 300,98",
+        // x 247.5, ticks from 242.5 to 262.5
+        "line 248,98 248,158", "line 242,98 262,98", "line 242,158 262,158",
+        // y 78, ticks at 267.5 and 300.5 from 73 to 93
+        "line 268,78 300,78", "line 268,73 268,93", "line 300,73 300,93",
+    } + kHeader + QStringList{
+        "text 214,123 8pt Arial 400 0: 6.00ft",           // (213.5, (98 + 158) / 2 - 5)
+        "text 274,63 8pt Arial 400 0: 1.00ft",            // ((267.5 + 300.5) / 2 - 10, 98 - 35)
+        "text 10,197 8pt Arial 400 0: V:H Scale 0.909",   // 10 / 11
+    });
+}
+
+void TestSectionDrawing::irregular_drawn_in_order()
+{
+    QFETCH(QString, depth);
+    QFETCH(float, hScale);
+    QFETCH(QStringList, expected);
+    PlotInputs in = irregular({"0", "1", "2", "3", "4"}, {"10", "6", "2", "6", "10"}, depth);
+    in.HScale = hScale;
+    QCOMPARE(describe(plot::paintIrregularSection(in)), expected);
 }
 
 void TestSectionDrawing::irregular_water_bodies_data()
@@ -432,6 +490,12 @@ void TestSectionDrawing::irregular_water_bodies_data()
     QTest::newRow("10 6 2 6 10 at depth 6") << s5 << QStringList{"10", "6", "2", "6", "10"} << "6"
         << 3.0 << "269,98 274,118 284,158 294,118 299,98" << 10.0f;
     // T = 1 - 0.4 + 0.6 = 1.2: XLs 278, XRs 290; point 1 at 158 - (5 - 2)·10
+    // w = 8: left (8 - 9) / (5 - 9) = 0.25 past 1, right (8 - 5) / (10 - 5) = 0.6 past 2;
+    // T = 1 - 0.25 + 0.6 = 1.35: XLs 277.25, XRs 290.75; the one ground point under water
+    // after a dry first segment lies at y0, not at its own 158 - (5 - 2)·10
+    QTest::newRow("a single submerged point past the first segment lies at y0")
+        << QStringList{"0", "1", "2", "3", "4", "5"} << QStringList{"10", "9", "5", "10", "2", "10"} << "6"
+        << 1.35 << "277,98 285,158 291,98" << 10.0f;
     QTest::newRow("two hollows: water in the left, levels from the deeper")
         << s5 << QStringList{"10", "5", "10", "2", "10"} << "6" << 1.2 << "278,98 284,128 290,98" << 10.0f;
     // w = 4: left edge the first station, right (4 - 2) / (6 - 2) = 0.5 past 1; T = 1.5

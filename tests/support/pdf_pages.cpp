@@ -1,5 +1,7 @@
 #include "support/pdf_pages.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -36,6 +38,29 @@ int pageCount(const QString& pdf)
         QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
             .match(runTool(QStringLiteral("pdfinfo"), {pdf}));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QList<PdfImage> pdfImages(const QString& pdf)
+{
+    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+    QList<PdfImage> images;
+    const QStringList lines = runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(QLatin1Char('\n'));
+    for (const QString& line : lines.mid(2)) {
+        const QStringList f = line.simplified().split(QLatin1Char(' '));
+        if (f.size() >= 9)
+            images.append({f[3].toInt(), f[4].toInt(), f[8]});
+    }
+    return images;
+}
+
+QList<QImage> pdfImagePixels(const QString& pdf, const QString& pngBase)
+{
+    runTool(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdf, pngBase});
+    const QFileInfo base(pngBase);
+    QList<QImage> images;
+    for (const QString& name : QDir(base.path()).entryList({base.fileName() + QStringLiteral("-*.png")}, QDir::Files, QDir::Name))
+        images.append(QImage(base.path() + QLatin1Char('/') + name));
+    return images;
 }
 
 } // namespace test

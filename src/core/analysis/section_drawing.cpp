@@ -36,6 +36,17 @@ QString ratioText(double numerator, double denominator)
     return text;
 }
 
+// A position rounded once, where it is passed to a drawing call.
+Point pixel(double x, double y)
+{
+    return {pixel(x), pixel(y)};
+}
+
+Point pixel(PointF p)
+{
+    return pixel(p.x, p.y);
+}
+
 Point origin(const PlotInputs& in)
 {
     return {pixel(in.width / 2.0), pixel(in.height / 2.0 + 50.0)};
@@ -54,9 +65,19 @@ Drawing startDrawing(const PlotInputs& in)
     return d;
 }
 
+QString withUnit(const QString& value, const char* unitLabel, bool metric)
+{
+    return value + analysis::windowUnitCaption(QString::fromLatin1(unitLabel), metric);
+}
+
 void line(Drawing& d, Point from, Point to)
 {
     d.primitives.push_back(Polyline{{from, to}});
+}
+
+void line(Drawing& d, double x1, double y1, double x2, double y2)
+{
+    line(d, pixel(x1, y1), pixel(x2, y2));
 }
 
 void text(Drawing& d, Point at, const QString& s, const Font& font = Font{})
@@ -65,19 +86,29 @@ void text(Drawing& d, Point at, const QString& s, const Font& font = Font{})
 }
 
 // A width dimension at height y with vertical ticks from tickFrom to tickTo.
-void widthDimension(Drawing& d, int left, int right, int y, int tickFrom, int tickTo)
+void widthDimension(Drawing& d, double left, double right, double y, double tickFrom, double tickTo)
 {
-    line(d, {left, y}, {right, y});
-    line(d, {left, tickFrom}, {left, tickTo});
-    line(d, {right, tickFrom}, {right, tickTo});
+    line(d, left, y, right, y);
+    line(d, left, tickFrom, left, tickTo);
+    line(d, right, tickFrom, right, tickTo);
 }
 
 // A depth dimension at x with horizontal ticks from tickFrom to tickTo.
-void depthDimension(Drawing& d, int x, int top, int bottom, int tickFrom, int tickTo)
+void depthDimension(Drawing& d, double x, double top, double bottom, double tickFrom, double tickTo)
 {
-    line(d, {x, top}, {x, bottom});
-    line(d, {tickFrom, top}, {tickTo, top});
-    line(d, {tickFrom, bottom}, {tickTo, bottom});
+    line(d, x, top, x, bottom);
+    line(d, tickFrom, top, tickTo, top);
+    line(d, tickFrom, bottom, tickTo, bottom);
+}
+
+// The texts beside the depth and top-width dimensions, from the unrounded
+// left and right surface edges and the surface level.
+void depthAndTopWidthTexts(Drawing& d, const PlotInputs& in, double surfaceLeft, double surfaceRight,
+                           double surfaceY, int y0)
+{
+    text(d, pixel(surfaceLeft - 54, (surfaceY + y0) / 2 - 5), withUnit(in.TWchannel, "ulbd2_DitchD", in.metric));
+    text(d, pixel((surfaceLeft + surfaceRight) / 2 - 10, surfaceY - 35),
+         withUnit(in.txttopwidth, "ulbd2_topflowwidth", in.metric));
 }
 
 void headerTexts(Drawing& d, const PlotInputs& in)
@@ -87,11 +118,6 @@ void headerTexts(Drawing& d, const PlotInputs& in)
     text(d, {180, 10}, in.Plotheader);
     text(d, {15, 22}, kSectionCaption);
     text(d, {75, 22}, in.txtSectionNo);
-}
-
-QString withUnit(const QString& value, const char* unitLabel, bool metric)
-{
-    return value + analysis::windowUnitCaption(QString::fromLatin1(unitLabel), metric);
 }
 
 void scaleLine(Drawing& d, const PlotInputs& in)
@@ -160,10 +186,10 @@ RegularCorners regularCorners(const PlotInputs& in)
     const double v = in.VScale;
     RegularCorners c;
     c.origin = o;
-    c.BL = {pixel(o.x - (s.b / 2) * h), o.y};
-    c.BR = {pixel(o.x + (s.b / 2) * h), o.y};
-    c.TL = {pixel(o.x - (s.b / 2 + s.z1 * s.d) * h), pixel(o.y - v * s.d)};
-    c.TR = {pixel(o.x + (s.b / 2 + s.z2 * s.d) * h), pixel(o.y - v * s.d)};
+    c.BL = {o.x - (s.b / 2) * h, double(o.y)};
+    c.BR = {o.x + (s.b / 2) * h, double(o.y)};
+    c.TL = {o.x - (s.b / 2 + s.z1 * s.d) * h, o.y - v * s.d};
+    c.TR = {o.x + (s.b / 2 + s.z2 * s.d) * h, o.y - v * s.d};
     return c;
 }
 
@@ -185,8 +211,12 @@ Drawing paintRegularSection(const PlotInputs& in)
     const Point o = c.origin;
     const bool triangle = in.SSoptionval == QLatin1String("TRI");
 
-    d.primitives.push_back(Polygon{{o, c.BL, c.TL, c.TR, c.BR}});
-    d.primitives.push_back(Polyline{{c.TL, c.BL, c.BR, c.TR}});
+    const Point bl = pixel(c.BL);
+    const Point br = pixel(c.BR);
+    const Point tl = pixel(c.TL);
+    const Point tr = pixel(c.TR);
+    d.primitives.push_back(Polygon{{o, bl, tl, tr, br}});
+    d.primitives.push_back(Polyline{{tl, bl, br, tr}});
 
     if (!triangle)
         widthDimension(d, c.BL.x, c.BR.x, o.y + 20, o.y + 25, o.y + 5);
@@ -196,25 +226,20 @@ Drawing paintRegularSection(const PlotInputs& in)
     headerTexts(d, in);
     if (!triangle)
         text(d, {o.x - 15, o.y + 25}, withUnit(in.BW_RTR, "ulbd2_DitchB", in.metric));
-    text(d, {c.TL.x - 54, pixel((c.TL.y + o.y) / 2.0 - 5)},
-         withUnit(in.TWchannel, "ulbd2_DitchD", in.metric));
-    text(d, {pixel((c.TL.x + c.TR.x) / 2.0 - 10), c.TL.y - 35},
-         withUnit(in.txttopwidth, "ulbd2_topflowwidth", in.metric));
+    depthAndTopWidthTexts(d, in, c.TL.x, c.TR.x, c.TL.y, o.y);
 
     // The slope labels run along their banks: the right one at the middle of
     // the bank plus one pixel, the left one at the middle of its bank.
     if (s.z2 > 0) {
         resumeNext([&] {
             const SlopeLabel right = slopeLabel(s.z2, in.HScale, in.VScale, true);
-            text(d, {pixel((c.TR.x + c.BR.x + 2) / 2.0), pixel((c.TR.y + o.y + 2) / 2.0)},
-                 right.text, right.font);
+            text(d, pixel((c.TR.x + c.BR.x + 2) / 2, (c.TR.y + o.y + 2) / 2), right.text, right.font);
         });
     }
     if (s.z1 > 0) {
         resumeNext([&] {
             const SlopeLabel left = slopeLabel(s.z1, in.HScale, in.VScale, false);
-            text(d, {pixel((c.TL.x + c.BL.x) / 2.0), pixel((c.TL.y + o.y) / 2.0)}, left.text,
-                 left.font);
+            text(d, pixel((c.TL.x + c.BL.x) / 2, (c.TL.y + o.y) / 2), left.text, left.font);
         });
     }
     scaleLine(d, in);
@@ -275,23 +300,22 @@ std::optional<IrregularWater> irregularWater(const PlotInputs& in)
     const double h = in.HScale;
     const double v = in.VScale;
     // The water surface is centred on x0; y0 is the level of the lowest point.
-    const double surfaceLeft = o.x - (water.topWidth / 2) * h;
-    water.surfaceLeft = pixel(surfaceLeft);
-    water.surfaceRight = pixel(o.x + (water.topWidth / 2) * h);
-    water.surfaceY = pixel(o.y - v * depth);
+    water.surfaceLeft = o.x - (water.topWidth / 2) * h;
+    water.surfaceRight = o.x + (water.topWidth / 2) * h;
+    water.surfaceY = o.y - v * depth;
 
-    water.vertices.push_back({water.surfaceLeft, water.surfaceY});
+    water.vertices.push_back(pixel(water.surfaceLeft, water.surfaceY));
     const bool singleSubmerged = iL != 0 && iR == iL + 1;
     for (int j = iL + 1; j <= iR; ++j) {
         // The first ground point steps from the exact left edge, the later
         // ones from the pixel of the point before.
         const Point previous = water.vertices.back();
-        const double x = j == iL + 1 ? surfaceLeft + (p.station[iL + 1] - p.station[iL] - left->offset) * h
+        const double x = j == iL + 1 ? water.surfaceLeft + (p.station[iL + 1] - p.station[iL] - left->offset) * h
                                      : previous.x + (p.station[j] - p.station[j - 1]) * h;
         const int y = singleSubmerged ? o.y : pixel(o.y - (p.elevation[j] - lowest) * v);
         water.vertices.push_back({pixel(x), y});
     }
-    water.vertices.push_back({water.surfaceRight, water.surfaceY});
+    water.vertices.push_back(pixel(water.surfaceRight, water.surfaceY));
     return water;
 }
 
@@ -301,26 +325,20 @@ Drawing paintIrregularSection(const PlotInputs& in)
     const std::optional<IrregularWater> water = irregularWater(in);
     const Point o = origin(in);
     if (water) {
-        const int xl = water->surfaceLeft;
-        const int xr = water->surfaceRight;
-        const int ys = water->surfaceY;
+        const double xl = water->surfaceLeft;
+        const double xr = water->surfaceRight;
+        const double ys = water->surfaceY;
         d.primitives.push_back(Polygon{water->vertices});
         // The wetted outline, from the left surface edge over the ground.
-        std::vector<Point> outline{{xl, ys}};
+        std::vector<Point> outline{water->vertices.front()};
         outline.insert(outline.end(), water->vertices.begin(), water->vertices.end());
         d.primitives.push_back(Polyline{outline});
         depthDimension(d, xl - 20, ys, o.y, xl - 25, xl - 5);
         widthDimension(d, xl, xr, ys - 20, ys - 25, ys - 5);
     }
     headerTexts(d, in);
-    if (water) {
-        const int xl = water->surfaceLeft;
-        const int ys = water->surfaceY;
-        text(d, {xl - 54, pixel((ys + o.y) / 2.0 - 5)},
-             withUnit(in.TWchannel, "ulbd2_DitchD", in.metric));
-        text(d, {pixel((xl + water->surfaceRight) / 2.0 - 10), ys - 35},
-             withUnit(in.txttopwidth, "ulbd2_topflowwidth", in.metric));
-    }
+    if (water)
+        depthAndTopWidthTexts(d, in, water->surfaceLeft, water->surfaceRight, water->surfaceY, o.y);
     scaleLine(d, in);
     return d;
 }

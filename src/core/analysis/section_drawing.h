@@ -7,8 +7,9 @@
 //
 // Coordinates: x grows to the right, y downwards; the origin (x0, y0) is the
 // middle of the bed, (width / 2, height / 2 + 50), and HScale and VScale are
-// pixels per ft | m. Every coordinate is rounded to a whole pixel, a half to
-// the even neighbour, on its decimal value.
+// pixels per ft | m. The origin is whole pixels; every other coordinate is
+// computed unrounded from it and rounded once, where it is passed, to a whole
+// pixel, a half to the even neighbour.
 
 #include <QString>
 #include <array>
@@ -34,6 +35,12 @@ struct Point {
     int x = 0;
     int y = 0;
     bool operator==(const Point&) const = default;
+};
+
+// A position not yet rounded to a pixel.
+struct PointF {
+    double x = 0;
+    double y = 0;
 };
 
 struct Colour {
@@ -127,11 +134,12 @@ struct PlotInputs {
     int height = kPictureHeight;
 };
 
-// The corners of a regular section: bed ends BL, BR and the water-surface
-// ends TL, TR. A rectangle has no side slopes, a triangle no bottom width.
+// The corners of a regular section, unrounded: bed ends BL, BR and the
+// water-surface ends TL, TR. A rectangle has no side slopes, a triangle no
+// bottom width.
 struct RegularCorners {
     Point origin;
-    Point BL, BR, TL, TR;
+    PointF BL, BR, TL, TR;
 };
 RegularCorners regularCorners(const PlotInputs& in);
 
@@ -164,10 +172,10 @@ std::optional<WaterEdge> rightWaterEdge(const lining::GroundPoints& points, doub
 struct IrregularWater {
     WaterEdge left, right;
     double topWidth = 0;            // T
-    int surfaceLeft = 0;            // XLs
-    int surfaceRight = 0;           // XRs
-    int surfaceY = 0;               // Ys
-    std::vector<Point> vertices;    // at most nine
+    double surfaceLeft = 0;         // XLs, unrounded
+    double surfaceRight = 0;        // XRs, unrounded
+    double surfaceY = 0;            // Ys, unrounded
+    std::vector<Point> vertices;    // at most nine, in pixels
 };
 std::optional<IrregularWater> irregularWater(const PlotInputs& in);
 
