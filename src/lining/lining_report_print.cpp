@@ -3,10 +3,13 @@
 
 #include "shared/app_state.h"
 #include "lining/frmLining.h"
+#include "lining/lining_report_print.h"
 #include "platform/printer_page.h"
+#include "platform/user_dialogs.h"
 #include "sections/frmsectionmain.h"
 
 #include <QLabel>
+#include <QPrinter>
 
 void frmLining::PrintLiningReport()
 {
@@ -31,5 +34,17 @@ void frmLining::PrintLiningReport()
     texts.fpsmps = {fpsmps[0]->text()};
     for (size_t i = 0; i < texts.psfPa.size(); ++i)
         texts.psfPa[i] = psfPa[i]->text();
-    printing::runLiningReport(texts);
+    runLiningReport(texts);
+}
+
+void runLiningReport(const report::LiningReportTexts& texts)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!ui::dialogs().printerSetup(printer))
+        return;
+    printing::PrinterPage page(printer);
+    const report::LiningReportOutcome outcome = report::printLiningReport(page, texts);
+    // As the system's error message shows a run-time error.
+    for (const QString& error : outcome.errors)
+        ui::msgBox(error, ui::Buttons::Ok, ui::Icon::Exclamation, ui::kDefaultTitle, true);
 }
