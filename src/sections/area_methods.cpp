@@ -4,6 +4,7 @@
 // with the previous section's, and the area COMPUTE with its dialogs.
 
 #include "shared/app_state.h"
+#include "core/section_codes.h"
 #include "core/sections/drainage_area.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-const QString kAreaMethod = QStringLiteral("AREAMETHOD");
-const QString kStripMethod = QStringLiteral("STRIPMETHOD");
 
 struct AreaMethodChoice {
     const QString& ownCode;
@@ -66,18 +65,18 @@ void frmsectionmain::AccumulateAreaCA()
 
 void frmsectionmain::OptionAreaMethod_Click()
 {
-    chooseAreaMethod(this, {kAreaMethod, kStripMethod, optionStripMethod, "Clear Strip Method values?"});
+    chooseAreaMethod(this, {codes::kAreaMethod, codes::kStripMethod, optionStripMethod, "Clear Strip Method values?"});
 }
 
 void frmsectionmain::optionStripMethod_Click()
 {
-    chooseAreaMethod(this, {kStripMethod, kAreaMethod, OptionAreaMethod, "Clear Area Method values?"});
+    chooseAreaMethod(this, {codes::kStripMethod, codes::kAreaMethod, OptionAreaMethod, "Clear Area Method values?"});
 }
 
 void frmsectionmain::cmdinputArea_Click()
 {
     // Any other code, the empty one included, is the strip method.
-    if (areaval->text() == kAreaMethod)
+    if (areaval->text() == codes::kAreaMethod)
         modal::show(new frmCSarea(this));
     else
         modal::show(new frmstrip(this));

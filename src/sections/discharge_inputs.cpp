@@ -3,6 +3,7 @@
 // discharge may be below the 2-year one.
 
 #include "shared/app_state.h"
+#include "core/section_codes.h"
 #include "shared/input_procedures.h"
 #include "platform/field_events.h"
 #include "core/sections/design_discharges.h"
@@ -102,7 +103,7 @@ bool frmsectionmain::settleDesignDischarges()
         fields::setFocusTo(focus);
         return false;
     };
-    if (dischargeval->text() == QLatin1String("CRM")) {
+    if (dischargeval->text() == codes::kRationalDischarge) {
         // Computed discharges: the command that fills them is the way on.
         for (const StormRow& row : rows) {
             if (!num::isNumber(row.endOfSection->text()))
@@ -138,7 +139,7 @@ bool frmsectionmain::settleDesignDischarges()
 
 void frmsectionmain::storeTypedDischarges()
 {
-    if (dischargeval->text() == QLatin1String("CRM"))
+    if (dischargeval->text() == codes::kRationalDischarge)
         return;
     // A box shown through its display format ("1.5" as "1.50") is not written
     // back unless edited; the discharges go into the row as they show. Read

@@ -2,6 +2,7 @@
 // bar, Refresh, Lining Design, Help, About and closing.
 
 #include "sections/frmsectionmain.h"
+#include "core/section_codes.h"
 
 #include "shared/frmAbout.h"
 #include "shared/app_state.h"
@@ -189,7 +190,7 @@ void frmsectionmain::SetScreenMode(ScreenMode mode)
         flexgrid2->setEnabled(view);
         if (add)
             SSTab1->setCurrentIndex(0);
-        if (edit && dischargeval->text() == QLatin1String("CRM"))
+        if (edit && dischargeval->text() == codes::kRationalDischarge)
             frmDischarge->setEnabled(false);
     });
 }

@@ -2,6 +2,7 @@
 // never below what the previous section already carries.
 
 #include "shared/app_state.h"
+#include "core/section_codes.h"
 #include "core/numbers.h"
 #include "platform/text_box.h"
 #include "platform/user_dialogs.h"
@@ -46,7 +47,7 @@ void frmsectionmain::Cmddischarge_Click()
 
 void frmsectionmain::ComputeAccumulatedDischarge()
 {
-    if (Intensityval->text() != QLatin1String("INP"))
+    if (Intensityval->text() != codes::kTypedIntensity)
         UpdateTcAndIntensity(); // traps its conversion itself
     const StormBoxes storms[rational::kStormCount] = {{I2, AccQ2, &app.PrevAccQ2},
                                                       {I10, AccQ10, &app.PrevAccQ10},

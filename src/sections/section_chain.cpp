@@ -3,6 +3,7 @@
 // the chain in a new section.
 
 #include "shared/app_state.h"
+#include "core/section_codes.h"
 #include "core/numbers.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"
@@ -39,7 +40,7 @@ void frmsectionmain::GetPreviousSection()
     if (!row)
         return;
     auto field = [&row](const char* name) { return row->value(QString::fromLatin1(name)); };
-    if (FirstSectionDischargeOption != QLatin1String("INP")) {
+    if (FirstSectionDischargeOption != codes::kTypedDischarge) {
         app.PrevAccArea = field("ACC_AREA");
         app.PrevAccCA = field("ACC_CA");
         app.PrevI2 = field("I2");
@@ -81,7 +82,7 @@ void frmsectionmain::SetNewSectionDefaults()
     from_sectionR->setText(QStringLiteral("00.00"));
     to_sectionL->setText(QStringLiteral("0"));
     to_sectionR->setText(QStringLiteral("00.00"));
-    SSoptionval->setText(QStringLiteral("TRI"));
+    SSoptionval->setText(codes::kTriangularShape);
     resumeNext([&] { OptionT->select(); });
     ssL_RTTR->setText(QStringLiteral("2.00"));
     ssR_RTTR->setText(QStringLiteral("2.00"));
@@ -95,7 +96,7 @@ void frmsectionmain::SetNewSectionDefaults()
     txtCf100->setText(QStringLiteral("1.25"));
     const bool first = app.FirstSectionNumber.isEmpty() || app.FirstSectionNumber == section_number->text();
     if (first) {
-        dischargeval->setText(QStringLiteral("INP"));
+        dischargeval->setText(codes::kTypedDischarge);
         resumeNext([&] {
             option_input_discharge->select();
             frmRM->hide();
@@ -117,14 +118,14 @@ void frmsectionmain::SetNewSectionDefaults()
         from_sectionR->setText(PrevToStationR);
         El_In_RTTR->setText(PrevOutletElevation);
         resumeNext([&] {
-            if (FirstSectionDischargeOption == QLatin1String("INP")) {
+            if (FirstSectionDischargeOption == codes::kTypedDischarge) {
                 option_input_discharge->select();
-                dischargeval->setText(QStringLiteral("INP"));
+                dischargeval->setText(codes::kTypedDischarge);
                 frmRM->hide();
                 frmDischarge->setEnabled(true);
             } else {
                 option_dischargeRM->select();
-                dischargeval->setText(QStringLiteral("CRM"));
+                dischargeval->setText(codes::kRationalDischarge);
                 frmRM->show();
                 frmDischarge->setEnabled(false);
             }

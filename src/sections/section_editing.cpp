@@ -3,6 +3,7 @@
 // number box.
 
 #include "shared/app_state.h"
+#include "core/section_codes.h"
 #include "shared/input_procedures.h"
 #include "platform/field_events.h"
 #include "platform/flex_grid.h"
@@ -137,7 +138,7 @@ void frmsectionmain::mnuCopy_Click()
     // number is typed but the box not left yet (the tool bar takes no focus).
     if (sectionCount() == 0)
         return;
-    if (PrevShapeCode == QLatin1String("IRR")) {
+    if (codes::isIrregularShape(PrevShapeCode)) {
         ui::msgBox(QStringLiteral("Copy feature is not available for Irregular Section Shape!"), ui::Buttons::Ok,
                    ui::Icon::Information);
         return;
@@ -175,13 +176,13 @@ void frmsectionmain::BeginEditSection()
         GetPreviousSection();
     }
     // An empty option counts as typed discharges, as the flow-data page shows it.
-    if (FirstSectionDischargeOption.isEmpty() || FirstSectionDischargeOption == QLatin1String("INP")) {
+    if (FirstSectionDischargeOption.isEmpty() || FirstSectionDischargeOption == codes::kTypedDischarge) {
         option_input_discharge->select();
-        dischargeval->setText(QStringLiteral("INP"));
+        dischargeval->setText(codes::kTypedDischarge);
     } else {
         option_dischargeRM->select();
-        dischargeval->setText(QStringLiteral("CRM"));
-        if (Intensityval->text() != QLatin1String("INP")) {
+        dischargeval->setText(codes::kRationalDischarge);
+        if (Intensityval->text() != codes::kTypedIntensity) {
             frmfreq->setEnabled(false);
             frmTc->setEnabled(true);
             if (!isFirstSection())
@@ -212,7 +213,7 @@ void frmsectionmain::mnuSave_Click()
     // A check that the focus move ran refused its input: nothing is stored.
     if (inputRefused)
         return;
-    if (SSoptionval->text() == QLatin1String("IRR")
+    if (codes::isIrregularShape(SSoptionval->text())
         && (Slope_Irr->text().isEmpty() || height_IRR->text().isEmpty() || freeboard_IRR->text().isEmpty())) {
         ui::msgBox(QStringLiteral("Some data values for Irregaular shapes are blank!.  Please review and input valid "
                                   "data before saving"),

@@ -1,4 +1,5 @@
 #include "sections/storm_intensity.h"
+#include "core/section_codes.h"
 
 #include "shared/app_state.h"
 #include "core/numbers.h"
@@ -27,7 +28,7 @@ void ComputeSectionIntensities(frmsectionmain& w)
     trapError(
         [&] {
             const SectionFace section = w.face();
-            if (section.Intensityval == QLatin1String("INP"))
+            if (section.Intensityval == codes::kTypedIntensity)
                 return;
             app.TcMinutes = num::toNumber(section.Tc);
             // All six periods, in this order, although only four are shown: a

@@ -3,6 +3,7 @@
 // travel-time rule that gives each later section its Tc from the one above.
 
 #include "shared/app_state.h"
+#include "core/section_codes.h"
 #include "shared/input_procedures.h"
 #include "platform/field_events.h"
 #include "core/numbers.h"
@@ -47,7 +48,7 @@ void frmsectionmain::Option_Input_I_Click()
     const QString code = Intensityval->text();
     if (code == QLatin1String("INP"))
         return;
-    if (code == QLatin1String("CIN")
+    if (code == codes::kComputedIntensity
         && ui::msgBox(QStringLiteral("Do you want to clear previously Computed Values? Y/N"), ui::Buttons::YesNo)
                == ui::Answer::No) {
         Option_Compute_I->select(); // its handler finds "CIN" and changes nothing
@@ -55,7 +56,7 @@ void frmsectionmain::Option_Input_I_Click()
     }
     frmfreq->setEnabled(true);
     frmTc->hide();
-    Intensityval->setText(QStringLiteral("INP"));
+    Intensityval->setText(codes::kTypedIntensity);
     for (TextBox* box : {I2, I10, I50, I100})
         box->setText(kZeroIntensity);
     Tc->setText(kDefaultTc);
@@ -67,12 +68,12 @@ void frmsectionmain::Option_Input_I_Click()
 void frmsectionmain::Option_Compute_I_Click()
 {
     const QString code = Intensityval->text();
-    if (code == QLatin1String("CIN") || code == QLatin1String("CINT"))
+    if (code == codes::kComputedIntensity || code == codes::kTypedTcIntensity)
         return;
     frmfreq->setEnabled(false);
     frmTc->show();
     Tc->setText(kDefaultTc);
-    Intensityval->setText(QStringLiteral("CIN"));
+    Intensityval->setText(codes::kComputedIntensity);
     if (!isFirstSection()) {
         // A later section's Tc follows from the chain, not from the user.
         frmTc->setEnabled(false);
@@ -95,7 +96,7 @@ void frmsectionmain::cmdTc_Click()
 void frmsectionmain::UpdateTcAndIntensity()
 {
     // A Tc that the user typed over the chain's value stays.
-    if (isFirstSection() || Intensityval->text() == QLatin1String("CINT"))
+    if (isFirstSection() || Intensityval->text() == codes::kTypedTcIntensity)
         return;
     const auto length = num::tryNumber(section_length->text());
     if (!length || *length == 0) {
@@ -121,18 +122,18 @@ void frmsectionmain::Tc_LostFocus()
         // Typed intensities have no computed values to clear: asking would
         // leave the code "CIN" over typed values (No) that the next discharge
         // command then replaces by looked-up ones.
-        const bool typedIntensities = Intensityval->text() == QLatin1String("INP");
+        const bool typedIntensities = Intensityval->text() == codes::kTypedIntensity;
         if (!typedIntensities && (!isFirstSection() || Check_ComputeTc->isChecked())) {
             if (ui::msgBox(QStringLiteral("Do you want to clear Computed Intensity Values? Y/N"), ui::Buttons::YesNo)
                 == ui::Answer::No) {
                 Tc->setText(SavedTcText);
-                Intensityval->setText(QStringLiteral("CIN"));
+                Intensityval->setText(codes::kComputedIntensity);
                 return;
             }
             Check_ComputeTc->setChecked(false);
             TcStr1->clear();
             Tcoptionstr->clear();
-            Intensityval->setText(QStringLiteral("CINT"));
+            Intensityval->setText(codes::kTypedTcIntensity);
         }
         if (option_dischargeRM->isChecked())
             Tc->setText(rational::flooredTc(Tc->text()));
