@@ -31,6 +31,14 @@ QStringList shownPanels(const frmLining* l)
     return shown;
 }
 
+// One row per unit system of the project.
+void bothUnitSystems()
+{
+    QTest::addColumn<QString>("units");
+    QTest::newRow("English") << "ENGLISH";
+    QTest::newRow("metric") << "METRIC";
+}
+
 } // namespace
 
 class TestLiningPanels : public test::WindowTest {
@@ -342,9 +350,7 @@ void TestLiningPanels::shearDefaultsOfTheUnitSystem()
 
 void TestLiningPanels::soilFrameFollowsTheDefaultClass_data()
 {
-    QTest::addColumn<QString>("units");
-    QTest::newRow("English") << "ENGLISH";
-    QTest::newRow("metric") << "METRIC";
+    bothUnitSystems();
 }
 
 void TestLiningPanels::soilFrameFollowsTheDefaultClass()
@@ -391,9 +397,7 @@ void TestLiningPanels::storedRiprapRowNamesItsClass()
 
 void TestLiningPanels::disabledBoxesShowNormalText_data()
 {
-    QTest::addColumn<QString>("units");
-    QTest::newRow("English") << "ENGLISH";
-    QTest::newRow("metric") << "METRIC";
+    bothUnitSystems();
 }
 
 void TestLiningPanels::disabledBoxesShowNormalText()
