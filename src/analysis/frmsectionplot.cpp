@@ -11,6 +11,7 @@
 #include "platform/field_events.h"
 #include "platform/text_box.h"
 #include "platform/user_dialogs.h"
+#include "platform/window_kit.h"
 #include "store/plot_store.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@
 frmsectionplot::frmsectionplot(QWidget* parent, const SectionFace& section, const lining::LiningBoxes& lining)
     : ModalWindow(parent, QStringLiteral("frmsectionplot")), section_(section), lining_(lining)
 {
+    kit::showDisabledTextPlain(this);
     buildWindow();
     wireEvents();
     Form_Load();

@@ -7,6 +7,7 @@
 #include "shared/input_procedures.h"
 #include "shared/project_database.h"
 #include "ditches/frmflex.h"
+#include "platform/database.h"
 #include "platform/files.h"
 #include "platform/modal_window.h"
 #include "platform/status_bar.h"
@@ -142,6 +143,14 @@ void frmsoftwaremain::mnucreateProj_Click()
             app.ProjectDbPath.clear();
             return;
         }
+        // Replacing it would leave the other program saving into a file that is gone.
+        if (db::Connection::isLockedElsewhere(app.ProjectDbPath)) {
+            mainMessage(QStringLiteral("This project is open in another BrookmeldVX window and cannot be replaced. "
+                                       "Please choose another project database file name."),
+                        ui::Icon::Exclamation);
+            app.ProjectDbPath.clear();
+            return;
+        }
         if (files::fileExists(app.ProjectDbPath)
             && ui::msgBox(QStringLiteral("File Already Exists!   Overwrite?"), ui::Buttons::YesNo,
                           ui::Icon::Exclamation) == ui::Answer::No)
@@ -185,7 +194,9 @@ void frmsoftwaremain::mnuopenProj_Click()
         }
         frmProject::get_project_records();
         unsetCursor();
-        if (app.ProjectConn->isReadOnly())
+        if (app.ProjectConn->lockedElsewhere())
+            mainMessage(kProjectOpenElsewhere, ui::Icon::Exclamation);
+        else if (app.ProjectConn->isReadOnly())
             mainMessage(kReadOnlyProject, ui::Icon::Exclamation);
         if (!app.ProjectName.isEmpty()) {
             mainMessage(QStringLiteral("Project Name: ") + app.ProjectName, ui::Icon::Information);

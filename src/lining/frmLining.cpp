@@ -32,6 +32,7 @@ frmLining::frmLining(frmsectionmain* section)
     : ModalWindow(section, QStringLiteral("frmLining")), section_(section), design_(section)
 {
     g_loaded = this;
+    kit::showDisabledTextPlain(this);
     buildMenus();
     buildWindow();
     bindFieldTable();
@@ -154,9 +155,10 @@ void frmLining::SetNewLiningDefaults()
     // A rectangular section starts with no material, no storm and no discharge.
     if (section.SSoptionval == QLatin1String("REC"))
         return;
-    onBoxes([](lining::LiningBoxes& b) {
+    const bool metric = IsMetricProject();
+    onBoxes([metric](lining::LiningBoxes& b) {
         b.Mat_type = QStringLiteral("Vegetative Lining");
-        lining::defaultVegetative(b);
+        lining::defaultVegetative(b, metric);
         b.txtFrequency = QStringLiteral("2-Year");
     });
     txtQDesign->setText(section.AccQ2);

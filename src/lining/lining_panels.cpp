@@ -53,7 +53,8 @@ void frmLining::InitLiningPanels()
 {
     FillMaterialTypeList();
     lining::LiningPanels panels;
-    onBoxes([&](lining::LiningBoxes& b) { panels = lining::initLiningPanels(b); });
+    const bool metric = sectionContext().metric;
+    onBoxes([&](lining::LiningBoxes& b) { panels = lining::initLiningPanels(b, metric); });
     applyPanels(panels);
     txtavgsideslope->setEnabled(true);
 }

@@ -34,6 +34,9 @@ void frmLining::connectSoilHandlers()
         onBoxes([](lining::LiningBoxes& b) { lining::leavePlasticityIndex(b); });
     };
     fields::on(txtvoid).lostFocus = [this] { ComputeCohesiveSoil(); };
+    // The inputs shown are those of the class shown, whoever wrote it: the
+    // picker, a material's defaults or the loaded row.
+    connect(txtastm, &QLineEdit::textChanged, this, [this] { ShowSoilInputFrame(); });
 }
 
 void frmLining::showSoilFrame(bool grainSize)

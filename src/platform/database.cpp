@@ -1,6 +1,7 @@
 #include "platform/database.h"
 
 #include "core/runtime_error.h"
+#include "platform/files.h"
 
 #include <QByteArray>
 #include <QFileInfo>
@@ -154,26 +155,69 @@ Connection::~Connection()
     close();
 }
 
+namespace {
+
+// Long enough for another program's save to end, short enough that a stuck
+// one is reported.
+constexpr int kBusyTimeoutMs = 5000;
+
+// Read-only as the file's read-only attribute means it: a user whom the
+// system would let write anyway (an administrator) is kept out too.
+bool writeProtected(const QFileInfo& info)
+{
+    return !info.isWritable() || !info.permission(QFileDevice::WriteOwner);
+}
+
+} // namespace
+
 void Connection::open(const QString& path)
 {
     close();
+    openFile(path, false);
+}
+
+QString Connection::lockFileOf(const QString& path)
+{
+    const QString real = QFileInfo(path).canonicalFilePath();
+    return (real.isEmpty() ? path : real) + QStringLiteral(".lock");
+}
+
+bool Connection::isLockedElsewhere(const QString& path)
+{
+    files::FileLock probe;
+    return QFileInfo::exists(path) && probe.acquire(lockFileOf(path)) == files::FileLock::Result::HeldElsewhere;
+}
+
+void Connection::openLocked(const QString& path)
+{
+    close();
+    const QFileInfo info(path);
+    auto lock = std::make_unique<files::FileLock>();
+    const bool elsewhere = info.exists() && !writeProtected(info)
+                           && lock->acquire(lockFileOf(path)) == files::FileLock::Result::HeldElsewhere;
+    openFile(path, elsewhere);
+    lockedElsewhere_ = elsewhere;
+    if (lock->held())
+        lock_ = std::move(lock);
+}
+
+void Connection::openFile(const QString& path, bool readOnly)
+{
     const QString failure = QStringLiteral("Cannot open the database \"%1\": %2");
     // SQLite's own message for this case ("unable to open database file") is vague.
     if (!QFileInfo::exists(path))
         raiseRunTimeError(failure.arg(path, QStringLiteral("the file does not exist.")));
 
-    // Read-only as the file's read-only attribute means it: a user whom the
-    // system would let write anyway (an administrator) is kept out too.
-    const QFileInfo info(path);
-    const bool writeProtected = !info.isWritable() || !info.permission(QFileDevice::WriteOwner);
+    const bool readOnlyOpen = readOnly || writeProtected(QFileInfo(path));
     sqlite3* handle = nullptr;
     if (sqlite3_open_v2(path.toUtf8().constData(), &handle,
-                        writeProtected ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr)
+                        readOnlyOpen ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr)
         != SQLITE_OK) {
         const QString why = handle ? sqliteMessage(handle) : QStringLiteral("out of memory");
         sqlite3_close(handle);
         raiseRunTimeError(failure.arg(path, why));
     }
+    sqlite3_busy_timeout(handle, kBusyTimeoutMs);
     // SQLite reads the file lazily; a file that is no database shows at the
     // first statement, so run one now.
     try {
@@ -185,7 +229,7 @@ void Connection::open(const QString& path)
     }
     handle_ = handle;
     path_ = path;
-    readOnly_ = writeProtected || sqlite3_db_readonly(handle, "main") == 1;
+    readOnly_ = readOnlyOpen || sqlite3_db_readonly(handle, "main") == 1;
 }
 
 void Connection::close()
@@ -196,6 +240,9 @@ void Connection::close()
     handle_ = nullptr;
     path_.clear();
     readOnly_ = false;
+    lockedElsewhere_ = false;
+    // The lock goes only once the file is closed.
+    lock_.reset();
 }
 
 void Connection::refuseWrite() const

@@ -11,7 +11,12 @@
 // Moving off a row (any move or find) with a pending change stores the change
 // first, as UpdateBatch does; when that store fails the move does not happen.
 //
+// A write that meets another connection's write waits for it a few seconds
+// (the busy timeout) before it fails.
+//
 // Every failure raises RunTimeError with a description.
+
+#include "platform/files.h"
 
 #include <QPair>
 #include <QString>
@@ -42,6 +47,17 @@ public:
     // read-only) opens for reading only. An open connection closes its
     // previous file first. Closing a closed connection does nothing.
     void open(const QString& path);
+    // Opens as open() does and, while open, holds the lock file "<file>.lock"
+    // beside the database (the file's real name, through any link), so that
+    // two programs never write one project: when another program holds that
+    // lock the file opens for reading only, and lockedElsewhere() says so. A
+    // file that opens for reading only anyway takes no lock; a folder where
+    // no lock file can be made leaves the file unlocked.
+    void openLocked(const QString& path);
+    bool lockedElsewhere() const { return lockedElsewhere_; }
+    // The lock file of a database file, and whether another program holds it.
+    static QString lockFileOf(const QString& path);
+    static bool isLockedElsewhere(const QString& path);
     void close();
     bool isOpen() const { return handle_ != nullptr; }
     const QString& path() const { return path_; }
@@ -69,8 +85,11 @@ public:
 
 private:
     [[noreturn]] void refuseWrite() const;
+    void openFile(const QString& path, bool readOnly);
 
     sqlite3* handle_ = nullptr;
+    std::unique_ptr<files::FileLock> lock_;
+    bool lockedElsewhere_ = false;
     QString path_;
     bool readOnly_ = false;
     QString readOnlyDescription_ = QStringLiteral("The database is read-only: changes cannot be saved.");

@@ -100,6 +100,13 @@ QWidget* tabPage(QTabWidget* tabs, const QString& caption, const QString& name)
     return page;
 }
 
+void showDisabledTextPlain(QWidget* window)
+{
+    QPalette p = window->palette();
+    p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
+    window->setPalette(p);
+}
+
 void makeBold(QWidget* widget)
 {
     QFont f = widget->font();

@@ -58,6 +58,10 @@ QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption
 QWidget* tabPage(QTabWidget* tabs, const QString& caption, const QString& name);
 // Bold text, for the captions and boxes that the windows show in bold.
 void makeBold(QWidget* widget);
+// The boxes of a window that shows its results in disabled boxes keep the
+// normal text colour when disabled, so results read at a glance; they stay
+// disabled. Set on the window, its boxes inherit it.
+void showDisabledTextPlain(QWidget* window);
 
 // --- menus ------------------------------------------------------------------
 QMenu* menu(QMenuBar* bar, const QString& caption, const QString& name);

@@ -2,13 +2,13 @@
 
 #include "core/numbers.h"
 #include "core/runtime_error.h"
+#include "platform/files.h"
 #include "platform/user_dialogs.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <pugixml.hpp>
 #include <zip.h>
@@ -823,9 +823,7 @@ void writePackage(const QString& path, const Parts& parts)
     if (!ok)
         raiseRunTimeError(failed);
 
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        raiseRunTimeError(failed);
+    files::writeWhole(path, bytes);
 }
 
 } // namespace xl

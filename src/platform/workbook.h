@@ -62,8 +62,8 @@ public:
     ~Workbook();
 
     Sheet& firstSheet();
-    // Writes the workbook to the path as a whole: a failed save leaves the
-    // file that was there before.
+    // Writes the workbook to the path as a whole (files::writeWhole): a failed
+    // save, or a kill during it, leaves the file that was there before.
     void save(const QString& path);
 
 private:

@@ -16,7 +16,7 @@ namespace {
 const QString kTemplateName = QStringLiteral("DitchReport.xlr");
 const QString kReportPattern = QStringLiteral("*.xlsx");
 
-DitchReportHeader headerOf(const DitchReportValues& ditch)
+DitchReportHeader headerOf(const DitchReportValues& ditch, const QDate& today)
 {
     DitchReportHeader h;
     h.projectName = app.ProjectName;
@@ -27,7 +27,7 @@ DitchReportHeader headerOf(const DitchReportValues& ditch)
     h.comments = ditch.comments;
     h.unitSystem = app.ProjectUnitSystem;
     h.designer = app.ProjectDesigner;
-    h.date = QDate::currentDate();
+    h.date = today;
     h.ditchNumber = ditch.ditchNumber;
     return h;
 }
@@ -47,24 +47,38 @@ void writeCell(xl::Sheet& sheet, const ReportCell& cell)
     }
 }
 
-// Fills the copy and saves it where it lies. Each step that fails is left
-// out and the next one runs: a workbook that cannot be opened gets no cell,
-// a cell that cannot be written keeps what the template holds.
-void fillReport(const QString& fileName, const DitchReportValues& ditch)
+// The report is built from the template in memory and reaches the chosen name
+// only as a whole saved workbook (Workbook::save): a failure at any step, or
+// a kill, leaves an earlier file of that name as it was. The description of
+// a failure says which step failed and why.
+void writeReport(const QString& templatePath, const QString& fileName, const DitchReportValues& ditch,
+                 const QDate& today)
 {
     std::unique_ptr<xl::Workbook> book;
-    resumeNext([&] { book = xl::Workbook::open(fileName); });
-    if (!book)
-        return;
-    xl::Sheet& sheet = book->firstSheet();
-    for (const ReportCell& cell : DitchReportCells(headerOf(ditch), ditch.sections, ditch.plots))
-        resumeNext([&] { writeCell(sheet, cell); });
-    resumeNext([&] { book->save(fileName); });
+    try {
+        book = xl::Workbook::open(templatePath);
+    } catch (const RunTimeError& e) {
+        raiseRunTimeError(QStringLiteral("the report template \"%1\" could not be copied to\n%2\n\n%3")
+                              .arg(kTemplateName, fileName, e.description()));
+    }
+    try {
+        xl::Sheet& sheet = book->firstSheet();
+        for (const ReportCell& cell : DitchReportCells(headerOf(ditch, today), ditch.sections, ditch.plots))
+            writeCell(sheet, cell);
+    } catch (const RunTimeError& e) {
+        raiseRunTimeError(
+            QStringLiteral("the report could not be filled in for\n%1\n\n%2").arg(fileName, e.description()));
+    }
+    try {
+        book->save(fileName);
+    } catch (const RunTimeError& e) {
+        raiseRunTimeError(QStringLiteral("the report could not be saved as\n%1\n\n%2").arg(fileName, e.description()));
+    }
 }
 
 } // namespace
 
-void WriteDitchReport(const DitchReportValues& ditch, QWidget* window)
+void WriteDitchReport(const DitchReportValues& ditch, QWidget* window, const QDate& today)
 {
     if (ditch.sections.empty()) {
         ui::msgBox(QStringLiteral("There are no sections for this Ditch!"), ui::Buttons::Ok, ui::Icon::Exclamation);
@@ -90,6 +104,13 @@ void WriteDitchReport(const DitchReportValues& ditch, QWidget* window)
                    ui::Buttons::Ok, ui::Icon::Exclamation);
         return;
     }
+    // Replaced by the report, the project would lose every ditch.
+    if (app.ProjectConn && app.ProjectConn->isOpen() && files::sameFile(fileName, app.ProjectConn->path())) {
+        ui::msgBox(QStringLiteral("This file is the open project database and cannot be replaced. "
+                                  "Please choose another file name for the ditch report."),
+                   ui::Buttons::Ok, ui::Icon::Exclamation);
+        return;
+    }
     if (files::fileExists(fileName)
         && ui::msgBox(QStringLiteral("File Already Exists!   Overwrite?"), ui::Buttons::YesNo, ui::Icon::Information)
                == ui::Answer::No)
@@ -97,20 +118,17 @@ void WriteDitchReport(const DitchReportValues& ditch, QWidget* window)
     // The next report and the project dialogs start where this file was chosen.
     app.LastFolder = files::folderOf(fileName);
 
-    // Filling an earlier file of that name, or none, would pass for a report.
-    try {
-        files::copyFile(templatePath, fileName);
-    } catch (const RunTimeError& e) {
-        ui::msgBox(QStringLiteral("The ditch report was not written: the report template \"%1\" could not be "
-                                  "copied to\n%2\n\n%3")
-                       .arg(kTemplateName, fileName, e.description()),
-                   ui::Buttons::Ok, ui::Icon::Exclamation);
-        return;
-    }
-
     if (window)
         window->setCursor(Qt::WaitCursor);
-    fillReport(fileName, ditch);
+    try {
+        writeReport(templatePath, fileName, ditch, today);
+    } catch (const RunTimeError& e) {
+        if (window)
+            window->unsetCursor();
+        ui::msgBox(QStringLiteral("The ditch report was not written: ") + e.description(), ui::Buttons::Ok,
+                   ui::Icon::Exclamation);
+        return;
+    }
     bool shown = false;
     resumeNext([&] { shown = xl::show(fileName); });
     if (window)

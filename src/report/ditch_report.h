@@ -6,6 +6,7 @@
 
 #include "core/report/ditch_report_layout.h"
 
+#include <QDate>
 #include <QString>
 #include <vector>
 
@@ -23,10 +24,12 @@ struct DitchReportValues {
     std::vector<FieldValues> plots;    // the ditch's SECTION_PLOT rows, by SECTION_NUMBER as text
 };
 
-// The whole command: the save dialog, the template copy, the fill, the save
+// The whole command: the save dialog, the template read, the fill, the save
 // and the showing. The project's texts come from the application state, and
 // LastFolder follows the chosen file. `window` (the register) shows the
-// hourglass while the workbook is written; it may be null.
-void WriteDitchReport(const DitchReportValues& ditch, QWidget* window);
+// hourglass while the workbook is written; it may be null. The report is
+// dated `today`. A report that cannot be written whole is not written at
+// all, and the message says why; the open project database is never replaced.
+void WriteDitchReport(const DitchReportValues& ditch, QWidget* window, const QDate& today = QDate::currentDate());
 
 } // namespace report

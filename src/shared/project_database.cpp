@@ -37,7 +37,7 @@ bool OpenProjectDatabase()
 {
     try {
         auto project = std::make_shared<db::Connection>();
-        project->open(app.ProjectDbPath);
+        project->openLocked(app.ProjectDbPath);
         project->setReadOnlyDescription(kReadOnlyProject);
         app.ProjectConn = project;
         requireProjectDatabase(project);

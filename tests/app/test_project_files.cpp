@@ -10,6 +10,7 @@
 #include "platform/status_bar.h"
 #include "platform/text_box.h"
 #include "support/env.h"
+#include "support/file_size_limit.h"
 #include "support/window_test.h"
 
 #include <QAction>
@@ -106,6 +107,8 @@ private slots:
     void createRefusesInstalledFiles();
     void createWithBrokenTemplate_data();
     void createWithBrokenTemplate();
+    void createGivesTheCopysReason_data();
+    void createGivesTheCopysReason();
 
     void openProjectRow_data();
     void openProjectRow();
@@ -375,6 +378,43 @@ void TestProjectFiles::createWithBrokenTemplate()
         QCOMPARE(env->dialogs().last().icon, ui::Icon::None);
     }
     QCOMPARE(env->dialogs().last().title, QStringLiteral("Brookmeld"));
+    verifyClosedState();
+}
+
+void TestProjectFiles::createGivesTheCopysReason_data()
+{
+    QTest::addColumn<bool>("diskFull");
+    QTest::addColumn<QString>("reason"); // %1 the chosen file
+    QTest::newRow("the chosen folder does not exist") << false << "Path not found: %1";
+    QTest::newRow("the disk is full, an earlier project of that name kept") << true << "Disk full: %1";
+}
+
+void TestProjectFiles::createGivesTheCopysReason()
+{
+    QFETCH(bool, diskFull);
+    QFETCH(QString, reason);
+    QString file = env->path("no such folder/new.kpf");
+    QByteArray before;
+    if (diskFull) {
+        file = env->createProject("new.kpf");
+        before = digest(file);
+        env->dialogs().answer(ui::Answer::Yes);
+    }
+    env->dialogs().chooseFile(file);
+    {
+        // The template (40 KB) does not fit.
+        std::unique_ptr<test::FileSizeLimit> limit;
+        if (diskFull)
+            limit = std::make_unique<test::FileSizeLimit>(20 * 1024);
+        main->mnucreateProj->trigger();
+    }
+    QCOMPARE(env->dialogs().texts().last(), QString(reason).replace("%1", file));
+    QCOMPARE(env->dialogs().last().icon, ui::Icon::Exclamation);
+    QCOMPARE(env->dialogs().last().title, QStringLiteral("Brookmeld"));
+    if (diskFull)
+        QCOMPARE(digest(file), before);
+    else
+        QVERIFY(!QFileInfo::exists(file));
     verifyClosedState();
 }
 

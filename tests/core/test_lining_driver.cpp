@@ -297,10 +297,10 @@ void TestLiningDriver::flexible_linings_run_through_the_driver()
     LiningBoxes boxes = boxesFor(material, "20");
     lining::clearLiningResults(boxes);
     if (material == "Vegetative Lining") {
-        lining::defaultVegetative(boxes);
+        lining::defaultVegetative(boxes, false);
         boxes.txtPermSS = "0.037";
     } else {
-        lining::defaultRECP(boxes);
+        lining::defaultRECP(boxes, false);
     }
     const LiningOutcome outcome = lining::runLiningAnalysis(boxes, regular("TRA", "2", "2", "0.01"), {"0.01", ""});
     QVERIFY(outcome.completed);
@@ -316,7 +316,7 @@ void TestLiningDriver::roughness_that_does_not_settle_says_so_once()
     // Product tests far rougher than any lining: no n up to 1.000 settles.
     LiningBoxes boxes = boxesFor("Manufactured (RECP) Lining", "20");
     lining::clearLiningResults(boxes);
-    lining::defaultRECP(boxes);
+    lining::defaultRECP(boxes, false);
     boxes.testn = {"2.0", "1.5", "1.2"};
     const LiningOutcome outcome = lining::runLiningAnalysis(boxes, regular("TRA", "2", "2", "0.01"), {"0.01", ""});
     QVERIFY(!outcome.completed);

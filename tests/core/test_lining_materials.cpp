@@ -93,6 +93,10 @@ private slots:
     void picking_clears_results_and_other_inputs_data();
     void picking_clears_results_and_other_inputs();
     void picking_writes_the_defaults_of_the_material();
+    void shear_defaults_by_unit_system_data();
+    void shear_defaults_by_unit_system();
+    void stored_riprap_row_names_its_class_data();
+    void stored_riprap_row_names_its_class();
     void average_side_slope_data();
     void average_side_slope();
     void stone_density_default_follows_the_unit_system();
@@ -182,7 +186,7 @@ void TestLiningMaterials::panels()
     // Opening on a row of the material and picking it show the same panels.
     LiningBoxes b = analysedBoxes();
     b.Mat_type = material;
-    QCOMPARE(lining::initLiningPanels(b), expected);
+    QCOMPARE(lining::initLiningPanels(b, false), expected);
     b.Mat_type = material;
     QCOMPARE(lining::selectMaterialType(b, section("TRA", "2", "2")).panels, expected);
 }
@@ -193,12 +197,12 @@ void TestLiningMaterials::opening_a_stored_row_clears_nothing()
     b.Mat_type = "Rock Riprap";
     b.lblD50 = "D50 Size Provided (QVHWD Cl. 2)";
     LiningBoxes expected = b;
-    lining::initLiningPanels(b);
+    lining::initLiningPanels(b, false);
     // Only the label takes the set-up caption of the panel.
     expected.lblD50 = "D50 Size Provided (QVHWD Cl. I)";
     QCOMPARE(b, expected);
     b.Mat_type = expected.Mat_type = "Vegetative Lining";
-    lining::initLiningPanels(b);
+    lining::initLiningPanels(b, false);
     QCOMPARE(b, expected);
 }
 
@@ -297,6 +301,86 @@ void TestLiningMaterials::picking_writes_the_defaults_of_the_material()
     QCOMPARE(b.txtLining, QString("-"));
 }
 
+void TestLiningMaterials::shear_defaults_by_unit_system_data()
+{
+    QTest::addColumn<QString>("material");
+    QTest::addColumn<bool>("metric");
+    QTest::addColumn<QStringList>("shown");
+    // Bare soil: txtPermSSL, nch. 0.095 lb/ft2 x 47.880259 = 4.54862 Pa.
+    QTest::newRow("bare soil, ft") << "Unvegetated" << false << QStringList{"0.095", ""};
+    QTest::newRow("bare soil, m: 4.549 Pa") << "Unvegetated" << true << QStringList{"4.549", ""};
+    // Grass: txtPermSS, txt_n. 0.04 x 47.880259 = 1.91521.
+    QTest::newRow("grass, ft") << "Vegetative Lining" << false << QStringList{"0.04", "0.128"};
+    QTest::newRow("grass, m: 1.915 Pa, n stays") << "Vegetative Lining" << true << QStringList{"1.915", "0.128"};
+    // RECP: txtShearL, testShear 0-2, txtPermSS, testn 0-2. 1.5, 1, 2, 4 and 0.05 lb/ft2 are
+    // 71.8204, 47.8803, 95.7605, 191.5210 and 2.39401 Pa.
+    QTest::newRow("RECP, ft") << "Manufactured (RECP) Lining" << false
+                              << QStringList{"1.5", "1.0", "2.0", "4.0", "0.05", "0.04", "0.037", "0.033"};
+    QTest::newRow("RECP, m: shears in Pa, test n stay") << "Manufactured (RECP) Lining" << true
+                              << QStringList{"71.820", "47.880", "95.761", "191.521", "2.394", "0.04", "0.037", "0.033"};
+    // Rigid: lining_type, txtPermSSL, nch, as the concrete row of the lining types gives them.
+    QTest::newRow("rigid, ft") << "Rigid" << false << QStringList{"Concrete", "75.0", "0.013"};
+    QTest::newRow("rigid, m: concrete 4000.0 Pa") << "Rigid" << true << QStringList{"Concrete", "4000.0", "0.013"};
+}
+
+void TestLiningMaterials::shear_defaults_by_unit_system()
+{
+    QFETCH(QString, material);
+    QFETCH(bool, metric);
+    QFETCH(QStringList, shown);
+    LiningBoxes b = analysedBoxes();
+    b.Mat_type = material;
+    lining::selectMaterialType(b, section("TRA", "2", "2", metric));
+    QStringList texts;
+    if (material == "Unvegetated")
+        texts = {b.txtPermSSL, b.nch};
+    else if (material == "Vegetative Lining")
+        texts = {b.txtPermSS, b.txt_n};
+    else if (material == "Rigid")
+        texts = {b.lining_type, b.txtPermSSL, b.nch};
+    else
+        texts = {b.txtShearL, b.testShear[0], b.testShear[1], b.testShear[2], b.txtPermSS,
+                 b.testn[0], b.testn[1], b.testn[2]};
+    QCOMPARE(texts, shown);
+}
+
+void TestLiningMaterials::stored_riprap_row_names_its_class_data()
+{
+    QTest::addColumn<bool>("metric");
+    QTest::addColumn<QString>("provided");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("ft: 0.80 is class I") << false << "0.80" << "D50 Size Provided (QVHWD Cl. I)";
+    QTest::newRow("ft: 1.30 is class 3") << false << "1.30" << "D50 Size Provided (QVHWD Cl. 3)";
+    QTest::newRow("ft: 2.20 is class 5") << false << "2.20" << "D50 Size Provided (QVHWD Cl. 5)";
+    QTest::newRow("ft: 0.90 is no class size") << false << "0.90" << "D50 Size Provided";
+    QTest::newRow("ft: the dash of a stone too large") << false << "-" << "D50 Size Provided";
+    QTest::newRow("ft: never analysed") << false << "" << "D50 Size Provided";
+    QTest::newRow("ft: a metric size is none") << false << "0.244" << "D50 Size Provided";
+    QTest::newRow("m: 0.244 is class I") << true << "0.244" << "D50 Size Provided (QVHWD Cl. I)";
+    QTest::newRow("m: 0.396 is class 3") << true << "0.396" << "D50 Size Provided (QVHWD Cl. 3)";
+    QTest::newRow("m: 0.671 is class 5") << true << "0.671" << "D50 Size Provided (QVHWD Cl. 5)";
+    QTest::newRow("m: 1.30 of feet is none") << true << "1.30" << "D50 Size Provided";
+}
+
+void TestLiningMaterials::stored_riprap_row_names_its_class()
+{
+    QFETCH(bool, metric);
+    QFETCH(QString, provided);
+    QFETCH(QString, caption);
+    LiningBoxes b = analysedBoxes();
+    b.Mat_type = "Rock Riprap";
+    b.D50Provided = provided;
+    b.lblD50 = "D50 Size Provided (QVHWD Cl. I)";
+    LiningBoxes expected = b;
+    expected.lblD50 = caption;
+    QCOMPARE(lining::initLiningPanels(b, metric).d50Caption, caption);
+    QCOMPARE(b, expected);
+    // A gabion's fill stone is typed: its caption names no class.
+    b.Mat_type = "Gabion";
+    lining::initLiningPanels(b, metric);
+    QCOMPARE(b.lblD50, QString("D50 Size Provided"));
+}
+
 void TestLiningMaterials::average_side_slope_data()
 {
     QTest::addColumn<QString>("material");
@@ -350,7 +434,7 @@ void TestLiningMaterials::stored_riprap_then_gabion_then_riprap()
 {
     LiningBoxes b = analysedBoxes();
     b.Mat_type = "Rock Riprap";
-    QVERIFY(!lining::initLiningPanels(b).stoneSizesEnabled);
+    QVERIFY(!lining::initLiningPanels(b, false).stoneSizesEnabled);
     b.Mat_type = "Gabion";
     LiningPanels gabion = lining::selectMaterialType(b, section("TRA", "2", "2")).panels;
     QVERIFY(gabion.stoneSizesEnabled);

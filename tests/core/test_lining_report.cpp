@@ -480,7 +480,7 @@ void TestLiningReport::material_blocks_data()
         << recp()
         << concat({selected("Manufactured (RECP) Lining"),
                    row(4740, {{1500, "Product Name: "}, {4500, "A"}}),
-                   row(4970, {{1500, "Shear on lining at 0.5 in (150 mm) soil loss:"}, {5500, "1.5"}, {6500, "psf"}}),
+                   row(4970, {{1500, "Shear on lining at 0.5 in (12.7 mm) soil loss:"}, {5500, "1.5"}, {6500, "psf"}}),
                    row(5200, {{1500, "Product Test - Standard n value versus Applied Shear"}}),
                    row(5430, {{3500, "Applied Shear"}, {5500, "n value"}}),
                    row(5660, {{1500, "Lower"}, {3500, "1.0"}, {5500, "0.04"}}),

@@ -70,7 +70,9 @@ private slots:
     void classes_data();
     void classes();
     void flat_side_slope_takes_k1_077();
-    void metric_run_uses_9810();
+    void metric_twins_data();
+    void metric_twins();
+    void metric_stone_beyond_the_largest_class();
     void stone_lighter_than_water();
     void bad_inputs_end_the_analysis_data();
     void bad_inputs_end_the_analysis();
@@ -251,24 +253,38 @@ void TestLiningRiprap::side_slope_factors()
 
 void TestLiningRiprap::classes_data()
 {
+    QTest::addColumn<bool>("metric");
     QTest::addColumn<double>("sideSlopeD50");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("size");
-    QTest::newRow("below 0.8: class I") << 0.7999 << "D50 Size Provided (QVHWD Cl. I)" << "0.80";
-    QTest::newRow("exactly 0.8: class 2") << 0.8 << "D50 Size Provided (QVHWD Cl. 2)" << "1.00";
-    QTest::newRow("exactly 1.0: class 3") << 1.0 << "D50 Size Provided (QVHWD Cl. 3)" << "1.30";
-    QTest::newRow("exactly 1.3: class 4") << 1.3 << "D50 Size Provided (QVHWD Cl. 4)" << "1.80";
-    QTest::newRow("exactly 1.8: class 5") << 1.8 << "D50 Size Provided (QVHWD Cl. 5)" << "2.20";
-    QTest::newRow("just below 2.2: class 5") << 2.1999 << "D50 Size Provided (QVHWD Cl. 5)" << "2.20";
-    QTest::newRow("exactly 2.2: no class") << 2.2 << "D50 Size Provided" << "-";
+    const char* cl[] = {"D50 Size Provided (QVHWD Cl. I)", "D50 Size Provided (QVHWD Cl. 2)",
+                        "D50 Size Provided (QVHWD Cl. 3)", "D50 Size Provided (QVHWD Cl. 4)",
+                        "D50 Size Provided (QVHWD Cl. 5)", "D50 Size Provided"};
+    QTest::newRow("ft: below 0.8: class I") << false << 0.7999 << cl[0] << "0.80";
+    QTest::newRow("ft: exactly 0.8: class 2") << false << 0.8 << cl[1] << "1.00";
+    QTest::newRow("ft: exactly 1.0: class 3") << false << 1.0 << cl[2] << "1.30";
+    QTest::newRow("ft: exactly 1.3: class 4") << false << 1.3 << cl[3] << "1.80";
+    QTest::newRow("ft: exactly 1.8: class 5") << false << 1.8 << cl[4] << "2.20";
+    QTest::newRow("ft: just below 2.2: class 5") << false << 2.1999 << cl[4] << "2.20";
+    QTest::newRow("ft: exactly 2.2: no class") << false << 2.2 << cl[5] << "-";
+    // The English limits and sizes x 0.3048 m, the sizes shown to the millimetre.
+    QTest::newRow("m: 0.2438 below 0.8 ft: class I") << true << 0.2438 << cl[0] << "0.244";
+    QTest::newRow("m: 0.8 ft = 0.24384: class 2") << true << 0.8 * 0.3048 << cl[1] << "0.305";
+    QTest::newRow("m: 1.0 ft = 0.3048: class 3") << true << 0.3048 << cl[2] << "0.396";
+    QTest::newRow("m: 1.3 ft = 0.39624: class 4") << true << 1.3 * 0.3048 << cl[3] << "0.549";
+    QTest::newRow("m: 1.8 ft = 0.54864: class 5") << true << 1.8 * 0.3048 << cl[4] << "0.671";
+    QTest::newRow("m: 0.6705 below 2.2 ft: class 5") << true << 0.6705 << cl[4] << "0.671";
+    QTest::newRow("m: 2.2 ft = 0.67056: no class") << true << 2.2 * 0.3048 << cl[5] << "-";
+    QTest::newRow("m: 0.80 m, class I of feet: no class") << true << 0.80 << cl[5] << "-";
 }
 
 void TestLiningRiprap::classes()
 {
+    QFETCH(bool, metric);
     QFETCH(double, sideSlopeD50);
     QFETCH(QString, caption);
     QFETCH(QString, size);
-    const lining::RiprapClass& c = lining::riprapClass(sideSlopeD50);
+    const lining::RiprapClass& c = lining::riprapClass(lining::stoneSizes(metric), sideSlopeD50);
     QCOMPARE(QString::fromLatin1(c.caption), caption);
     QCOMPARE(QString::fromLatin1(c.size), size);
 }
@@ -282,23 +298,72 @@ void TestLiningRiprap::flat_side_slope_takes_k1_077()
     QCOMPARE(b.txtd50S, QString("0.26"));
 }
 
-void TestLiningRiprap::metric_run_uses_9810()
+void TestLiningRiprap::metric_twins_data()
 {
-    // The one-trial channel in metres: b 0.6096 m, S 0.01, 0.566337 m3/s, stone 25900 N/m3;
-    // the same start, steps and class sizes, now in metres.
+    // The three worked channels in metres: lengths x 0.3048, discharges x 0.0283168,
+    // stone 25900 N/m3, water 9810 N/m3; the trial stone starts at 0.06096 m and
+    // steps by 0.003048 m, the depth loops start at 0.1 m and step by 0.01 m.
+    // Figures from a hand computation of the series, the searches and the relations.
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("z");
+    QTest::addColumn<double>("slope");
+    QTest::addColumn<double>("q");
+    QTest::addColumn<int>("trials");
+    QTest::addColumn<QStringList>("shown"); // nch Reynolds Shields SafetyF txtd50 txtd50S lblD50 D50Provided
+                                            // txtPermSSL shearvelocity sftw TWchannel txttopwidth txtVelocity DesignSS
+    // One trial: da 0.46, depth 0.45; V* = (9.8146 (0.46) 0.01)^0.5 = 0.212479, Re = 11452.4;
+    // tau_p = 0.047 (16090) 0.244 = 184.520 against 9810 (0.45) 0.01 = 44.145.
+    QTest::newRow("b 0.6096, z 2, S 0.01, 0.566336: one trial, class I")
+        << "0.6096" << "2" << 0.01 << 20 * 0.0283168 << 1
+        << QStringList{"0.049", "11452", "0.05", "1.00", "0.061", "0.076", "D50 Size Provided (QVHWD Cl. I)",
+                       "0.244", "184.520", "0.21", "25.416", "0.45", "2.41", "0.83", "44.145"};
+    // 46 trials to D50 0.19812 (0.65 ft); da 0.52, Re 79146.9, F* 0.0722008, SF 1.12233;
+    // side-slope stone 0.24683 gives class 2: tau_p = F* (16090) 0.305 = 354.322.
+    QTest::newRow("b 1.2192, z 2, S 0.04, 1.41584: 46 trials, class 2")
+        << "1.2192" << "2" << 0.04 << 50 * 0.0283168 << 46
+        << QStringList{"0.079", "79147", "0.07", "1.12", "0.198", "0.247", "D50 Size Provided (QVHWD Cl. 2)",
+                       "0.305", "354.322", "0.45", "130.049", "0.52", "3.30", "1.21", "204.048"};
+    // One trial more than in feet: 0.60 ft = 0.18288 m still needs a larger stone, so the
+    // series ends on 0.185928 m (0.61 ft); da 0.36, Re 69096.3, F* 0.0657307, SF 1.09093.
+    // The shallow-flow loop settles on depth 0.31 m after 32 passes; tau_p 0.0657307 (16090) 0.244.
+    QTest::newRow("b 0.6096, z 3, S 0.05, 0.566336: 42 trials, shallow flow, class I")
+        << "0.6096" << "3" << 0.05 << 20 * 0.0283168 << 42
+        << QStringList{"0.059", "69096", "0.07", "1.09", "0.186", "0.214", "D50 Size Provided (QVHWD Cl. I)",
+                       "0.244", "258.056", "0.42", "91.083", "0.31", "2.47", "1.19", "152.055"};
+}
+
+void TestLiningRiprap::metric_twins()
+{
+    QFETCH(QString, b);
+    QFETCH(QString, z);
+    QFETCH(double, slope);
+    QFETCH(double, q);
+    QFETCH(int, trials);
+    QFETCH(QStringList, shown);
+    LiningBoxes boxes = stoneBoxes(z.toLatin1().constData(), "25900");
+    const LiningContext ctx = trapezoid(b.toLatin1().constData(), z.toLatin1().constData(), slope, q, nullptr,
+                                        /*metric*/ true);
+    lining::analyzeRiprap(boxes, ctx);
+    QCOMPARE((QStringList{boxes.nch, boxes.Reynolds, boxes.Shields, boxes.SafetyF, boxes.txtd50, boxes.txtd50S,
+                          boxes.lblD50, boxes.D50Provided, boxes.txtPermSSL, boxes.shearvelocity, boxes.sftw,
+                          boxes.TWchannel, boxes.txttopwidth, boxes.txtVelocity, boxes.DesignSS}),
+             shown);
+    const lining::SideSlopeFactors f = lining::sideSlopeFactors(z.toDouble());
+    QCOMPARE(lining::riprapTrialSeries(ctx, lining::stoneConstants(true), 25900.0, f.k2 / f.k1).trials, trials);
+}
+
+void TestLiningRiprap::metric_stone_beyond_the_largest_class()
+{
+    // The message comes once the side-slope stone reaches 2.2 ft = 0.67056 m: b 1.2192 m,
+    // z 2, S 0.1, 250 cfs = 7.0792 m3/s; in feet the same channel is beyond class 5 too.
     LiningBoxes b = stoneBoxes("2", "25900");
-    lining::analyzeRiprap(b, trapezoid("0.6096", "2", 0.01, 0.566337, nullptr, /*metric*/ true));
-    QCOMPARE(b.TWchannel, QString("0.58"));
-    QCOMPARE(b.txtd50, QString("0.20"));
-    QCOMPARE(b.D50Provided, QString("0.80"));
-    // V* = (9.8146 (0.58) 0.01)^0.5 = 0.238589; Re = 0.238589 (0.2) / 1.131e-6 = 42190.8;
-    // F* = 0.047 + 2190.8 (0.103 / 160000) = 0.0484103.
-    QCOMPARE(b.shearvelocity, QString("0.24"));
-    QCOMPARE(b.Reynolds, QString("42191"));
-    // tau_p = 0.0484103 (25900 - 9810) 0.80 = 623.138 Pa (with 9.81 for water it would be 1002.682).
-    QCOMPARE(b.txtPermSSL, QString("623.138"));
-    // 9810 (0.58) 0.01 = 56.898 Pa.
-    QCOMPARE(b.DesignSS, QString("56.898"));
+    try {
+        lining::analyzeRiprap(b, trapezoid("1.2192", "2", 0.1, 250 * 0.0283168, nullptr, /*metric*/ true));
+        QFAIL("the analysis went on");
+    } catch (const lining::AnalysisStopped& e) {
+        QCOMPARE(e.description(), QString("The required stone is larger than the largest riprap class."));
+    }
+    QCOMPARE(b.D50Provided, QString("-"));
 }
 
 void TestLiningRiprap::stone_lighter_than_water()

@@ -300,6 +300,13 @@ void TestLiningAnalyze::sectionSummaryOpensTheAnalysis()
             opened = true;
             QCOMPARE(w->findChild<QLineEdit*>("txtLining")->text(), QStringLiteral("Rigid"));
             QCOMPARE(w->findChild<QLineEdit*>("FlowDepth2")->text(), QStringLiteral("0.78"));
+            // Its results are disabled boxes shown in the normal text colour.
+            for (const char* name : {"Q_Ditch2", "txtDitchNo"}) {
+                const QLineEdit* shown = w->findChild<QLineEdit*>(name);
+                QVERIFY2(!shown->isEnabled(), name);
+                QCOMPARE(shown->palette().color(QPalette::Disabled, QPalette::Text),
+                         shown->palette().color(QPalette::Active, QPalette::Text));
+            }
             env->dialogs().answer(ui::Answer::Yes); // Exit without Saving?
             w->close();
         });

@@ -31,6 +31,14 @@ QStringList shownPanels(const frmLining* l)
     return shown;
 }
 
+// One row per unit system of the project.
+void bothUnitSystems()
+{
+    QTest::addColumn<QString>("units");
+    QTest::newRow("English") << "ENGLISH";
+    QTest::newRow("metric") << "METRIC";
+}
+
 } // namespace
 
 class TestLiningPanels : public test::WindowTest {
@@ -47,6 +55,16 @@ private slots:
     void stoneDensityByUnitSystem_data();
     void stoneDensityByUnitSystem();
     void liningTypeListAndLookUp();
+    void rigidDefaultsOfTheUnitSystem_data();
+    void rigidDefaultsOfTheUnitSystem();
+    void shearDefaultsOfTheUnitSystem_data();
+    void shearDefaultsOfTheUnitSystem();
+    void soilFrameFollowsTheDefaultClass_data();
+    void soilFrameFollowsTheDefaultClass();
+    void storedRiprapRowNamesItsClass_data();
+    void storedRiprapRowNamesItsClass();
+    void disabledBoxesShowNormalText_data();
+    void disabledBoxesShowNormalText();
 };
 
 void TestLiningPanels::panelOfEachMaterial_data()
@@ -262,6 +280,141 @@ void TestLiningPanels::liningTypeListAndLookUp()
         test::pick(l->Mat_type, "Rigid");
         QCOMPARE(listOf(l->lining_type),
                  QStringList({"Concrete", "Grouted Riprap", "Stone Masonry", "Soil Cement", "Asphalt"}));
+    });
+}
+
+void TestLiningPanels::rigidDefaultsOfTheUnitSystem_data()
+{
+    QTest::addColumn<QString>("units");
+    QTest::addColumn<QString>("permissible");
+    QTest::addColumn<QString>("design");
+    // b 2, z 2, S 0.01, Q 20 with n 0.013: depth 0.78 ft, 62.4 (0.78) 0.01 = 0.487 lb/ft2;
+    // in metres depth 0.95, 9810 (0.95) 0.01 = 93.195 Pa, far below concrete's 4000.0 Pa.
+    QTest::newRow("English: concrete 75.0 psf") << "ENGLISH" << "75.0" << "0.487";
+    QTest::newRow("metric: concrete 4000.0 Pa") << "METRIC" << "4000.0" << "93.195";
+}
+
+void TestLiningPanels::rigidDefaultsOfTheUnitSystem()
+{
+    QFETCH(QString, units);
+    QFETCH(QString, permissible);
+    QFETCH(QString, design);
+    test::LiningFixture fx(*env, units);
+    fx.onLining(Shape::Trapezoid, [&](frmLining* l) {
+        test::pick(l->Mat_type, "Rigid");
+        QCOMPARE((QStringList{l->lining_type->text(), l->txtPermSSL->text(), l->nch->text()}),
+                 QStringList({"Concrete", permissible, "0.013"}));
+        l->cmdANALYZE_Click();
+        QCOMPARE(l->DesignSS->text(), design);
+        QCOMPARE(l->txtPermSSL->text(), permissible);
+        QCOMPARE(l->txtLining->text(), QString("STABLE"));
+    });
+}
+
+void TestLiningPanels::shearDefaultsOfTheUnitSystem_data()
+{
+    QTest::addColumn<QString>("units");
+    QTest::addColumn<QString>("material");
+    QTest::addColumn<QStringList>("shown");
+    // lb/ft2 x 47.880259 to three decimals: 0.095 is 4.549, 0.04 is 1.915, 1.5 is 71.820,
+    // 1.0, 2.0, 4.0 are 47.880, 95.761, 191.521, 0.05 is 2.394.
+    QTest::newRow("English bare soil") << "ENGLISH" << "Unvegetated" << QStringList{"0.095"};
+    QTest::newRow("metric bare soil") << "METRIC" << "Unvegetated" << QStringList{"4.549"};
+    QTest::newRow("English grass") << "ENGLISH" << "Vegetative Lining" << QStringList{"0.04"};
+    QTest::newRow("metric grass") << "METRIC" << "Vegetative Lining" << QStringList{"1.915"};
+    QTest::newRow("English RECP") << "ENGLISH" << "Manufactured (RECP) Lining"
+                                  << QStringList{"1.5", "1.0", "2.0", "4.0", "0.05"};
+    QTest::newRow("metric RECP") << "METRIC" << "Manufactured (RECP) Lining"
+                                 << QStringList{"71.820", "47.880", "95.761", "191.521", "2.394"};
+}
+
+void TestLiningPanels::shearDefaultsOfTheUnitSystem()
+{
+    QFETCH(QString, units);
+    QFETCH(QString, material);
+    QFETCH(QStringList, shown);
+    test::LiningFixture fx(*env, units);
+    fx.onLining(Shape::Trapezoid, [&](frmLining* l) {
+        // The new row's grass defaults are in the unit system too.
+        QCOMPARE(l->txtPermSS->text(), units == "METRIC" ? QString("1.915") : QString("0.04"));
+        test::pick(l->Mat_type, material);
+        if (material == "Unvegetated")
+            QCOMPARE(test::texts({l->txtPermSSL}), shown);
+        else if (material == "Vegetative Lining")
+            QCOMPARE(test::texts({l->txtPermSS}), shown);
+        else
+            QCOMPARE(test::texts({l->txtShearL, l->testShear[0], l->testShear[1], l->testShear[2], l->txtPermSS}),
+                     shown);
+    });
+}
+
+void TestLiningPanels::soilFrameFollowsTheDefaultClass_data()
+{
+    bothUnitSystems();
+}
+
+void TestLiningPanels::soilFrameFollowsTheDefaultClass()
+{
+    QFETCH(QString, units);
+    test::LiningFixture fx(*env, units);
+    fx.onLining(Shape::Trapezoid, [&](frmLining* l) {
+        QVERIFY(l->chooseSoilType("GW Well-graded gravels/gravel-sand mixtures, little or no fines"));
+        QVERIFY(l->Fragrain->isVisible());
+        QVERIFY(!l->FraPI->isVisible());
+        // The RECP defaults write the class SC: its plasticity index and void ratio are shown.
+        test::pick(l->Mat_type, "Manufactured (RECP) Lining");
+        QCOMPARE(l->txtastm->text(), QString("SC"));
+        QVERIFY(l->FraPI->isVisible());
+        QVERIFY(!l->Fragrain->isVisible());
+        QCOMPARE(test::texts({l->txtPI, l->txtvoid}), QStringList({"12", "0.50"}));
+    });
+}
+
+void TestLiningPanels::storedRiprapRowNamesItsClass_data()
+{
+    QTest::addColumn<QString>("units");
+    QTest::addColumn<QString>("provided");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("English 1.30: class 3") << "ENGLISH" << "1.30" << "D50 Size Provided (QVHWD Cl. 3)";
+    QTest::newRow("English 0.80: class I") << "ENGLISH" << "0.80" << "D50 Size Provided (QVHWD Cl. I)";
+    QTest::newRow("English dash: no class") << "ENGLISH" << "-" << "D50 Size Provided";
+    QTest::newRow("metric 0.396: class 3") << "METRIC" << "0.396" << "D50 Size Provided (QVHWD Cl. 3)";
+    QTest::newRow("metric 1.30 of feet: no class") << "METRIC" << "1.30" << "D50 Size Provided";
+}
+
+void TestLiningPanels::storedRiprapRowNamesItsClass()
+{
+    QFETCH(QString, units);
+    QFETCH(QString, provided);
+    QFETCH(QString, caption);
+    test::LiningFixture fx(*env, units);
+    fx.addLining(Shape::Trapezoid, {{"MAT_TYPE", "Rock Riprap"}, {"D50P", provided}, {"STONEDENSITY", "165"}});
+    fx.onLining(Shape::Trapezoid, [&](frmLining* l) {
+        QCOMPARE(l->D50Provided->text(), provided);
+        QCOMPARE(l->lblD50->text(), caption);
+    });
+}
+
+void TestLiningPanels::disabledBoxesShowNormalText_data()
+{
+    bothUnitSystems();
+}
+
+void TestLiningPanels::disabledBoxesShowNormalText()
+{
+    QFETCH(QString, units);
+    test::LiningFixture fx(*env, units);
+    fx.onLining(Shape::Trapezoid, [&](frmLining* l) {
+        test::pick(l->Mat_type, "Rock Riprap");
+        l->cmdANALYZE_Click();
+        QCOMPARE(l->txtLining->text(), QString("STABLE"));
+        for (TextBox* box : {l->txtLining, l->DesignSS, l->txtPermSSL, l->D50Provided, l->txtd50S, l->txtd50,
+                             l->txtavgsideslope, l->Reynolds}) {
+            QVERIFY2(!box->isEnabled(), qPrintable(box->objectName()));
+            const QPalette& p = box->palette();
+            QCOMPARE(p.color(QPalette::Disabled, QPalette::Text), p.color(QPalette::Active, QPalette::Text));
+        }
+        QVERIFY(l->palette().color(QPalette::Active, QPalette::Text) != l->palette().color(QPalette::Active, QPalette::Base));
     });
 }
 

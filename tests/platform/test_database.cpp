@@ -10,8 +10,11 @@
 #include <QtTest>
 #include <sqlite3.h>
 
+#include <chrono>
+#include <future>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 using db::ChangeReason;
 using db::EditMode;
@@ -205,6 +208,32 @@ private slots:
         conn->close();
         conn->close();
         QVERIFY(!conn->isOpen());
+    }
+
+    // Another program's save holds the write lock for a moment: a save here
+    // waits for it and then stores, instead of failing.
+    void writeWaitsForAnotherConnectionsShortWrite()
+    {
+        const QByteArray path = QFile::encodeName(conn_->path());
+        std::promise<void> locked;
+        std::thread other([&] {
+            sqlite3* handle = nullptr;
+            sqlite3_open_v2(path.constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+            sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            sqlite3_exec(handle, "UPDATE DITCH SET COMMENTS = 'other' WHERE DITCH_NUMBER = 'D1'", nullptr, nullptr,
+                         nullptr);
+            locked.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(handle);
+        });
+        locked.get_future().wait();
+        const QString description =
+            raisedBy([&] { conn_->execute("UPDATE DITCH SET COMMENTS = ? WHERE DITCH_NUMBER = ?", {"mine", "D4"}); });
+        other.join();
+        QCOMPARE(description, QString());
+        QCOMPARE(rows("SELECT COMMENTS FROM DITCH WHERE DITCH_NUMBER IN ('D1', 'D4') ORDER BY rowid"),
+                 (QStringList{"other", "mine"}));
     }
 
     void closedConnectionRaises()

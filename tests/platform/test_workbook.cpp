@@ -501,7 +501,8 @@ void TestWorkbook::failedSaveRaises()
     auto book = xl::Workbook::open(fixture_);
     book->firstSheet().setText(1, 1, "changed");
     const QString path = dir_->filePath("no such folder/report.xlsx");
-    QCOMPARE(errorOf([&] { book->save(path); }), QStringLiteral("Permission denied: ") + path);
+    // The reason is the real one: the folder is missing.
+    QCOMPARE(errorOf([&] { book->save(path); }), QStringLiteral("Path not found: ") + path);
     QVERIFY(!QFile::exists(path));
     // Saved over itself, the file holds the new workbook whole.
     book->save(fixture_);

@@ -9,8 +9,10 @@
 #include "platform/workbook.h"
 #include "report/ditch_report.h"
 #include "support/env.h"
+#include "support/file_size_limit.h"
 #include "support/window_test.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -19,6 +21,7 @@
 #include <QWidget>
 #include <QtTest>
 #include <memory>
+#include <unistd.h>
 
 using report::FieldValues;
 
@@ -151,6 +154,14 @@ QStringList csvFields(const QString& line)
     return out;
 }
 
+QByteArray digest(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Expected)
@@ -171,6 +182,10 @@ private slots:
     void templateCopyFails();
     void installedFilesRefused_data();
     void installedFilesRefused();
+    void openProjectRefused_data();
+    void openProjectRefused();
+    void reportNotWritten_data();
+    void reportNotWritten();
     void noSpreadsheetApplication();
     void fullRun_data();
     void fullRun();
@@ -180,7 +195,8 @@ private slots:
 private:
     // Runs the command with a chosen file name; the register window shows the
     // cursor.
-    void run(const QString& fileName, const report::DitchReportValues& values = ditch());
+    void run(const QString& fileName, const report::DitchReportValues& values = ditch(),
+             const QDate& today = QDate::currentDate());
 
     std::unique_ptr<QWidget> window;
     Qt::CursorShape cursorWhenShown = Qt::ArrowCursor;
@@ -211,11 +227,11 @@ void TestDitchReport::cleanup()
     WindowTest::cleanup();
 }
 
-void TestDitchReport::run(const QString& fileName, const report::DitchReportValues& values)
+void TestDitchReport::run(const QString& fileName, const report::DitchReportValues& values, const QDate& today)
 {
     if (!fileName.isNull())
         env->dialogs().chooseFile(fileName);
-    report::WriteDitchReport(values, window.get());
+    report::WriteDitchReport(values, window.get(), today);
 }
 
 void TestDitchReport::noSections()
@@ -387,6 +403,112 @@ void TestDitchReport::installedFilesRefused()
     QVERIFY(env->dialogs().shellOpened.isEmpty());
     QVERIFY(app.LastFolder.isEmpty());
     env->dialogs().answers.clear();
+}
+
+void TestDitchReport::openProjectRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("the project's own name") << "p.kpf";
+    QTest::newRow("another spelling of its path") << "sub/.././p.kpf";
+    QTest::newRow("a symbolic link to it") << "link.xlsx";
+    QTest::newRow("a hard link to it") << "hard.xlsx";
+}
+
+void TestDitchReport::openProjectRefused()
+{
+    QFETCH(QString, name);
+    const QString project = env->createProject("p.kpf");
+    env->openProject(project);
+    QVERIFY(QDir().mkpath(env->path("sub")));
+    QVERIFY(QFile::link(project, env->path("link.xlsx")));
+    QCOMPARE(::link(QFile::encodeName(project).constData(), QFile::encodeName(env->path("hard.xlsx")).constData()),
+             0);
+    const QByteArray before = digest(project);
+    env->dialogs().answer(ui::Answer::Yes); // were the overwrite question asked, it would be answered Yes
+    run(env->path(name));
+    QCOMPARE(env->dialogs().texts(), QStringList{"This file is the open project database and cannot be replaced. "
+                                                 "Please choose another file name for the ditch report."});
+    QCOMPARE(env->dialogs().last().icon, ui::Icon::Exclamation);
+    QCOMPARE(env->dialogs().last().title, QStringLiteral("Brookmeld"));
+    QCOMPARE(digest(project), before);
+    QVERIFY(QFileInfo(env->path("link.xlsx")).isSymLink());
+    QVERIFY(env->dialogs().shellOpened.isEmpty());
+    QVERIFY(app.LastFolder.isEmpty());
+    env->dialogs().answers.clear();
+}
+
+void TestDitchReport::reportNotWritten_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<bool>("earlierFile");
+    QTest::addColumn<QString>("reason"); // %1 the chosen file, %2 the template
+    const QString notCopied = "the report template \"DitchReport.xlr\" could not be copied to\n%1\n\n";
+    const QString notFilled = "the report could not be filled in for\n%1\n\n";
+    const QString notSaved = "the report could not be saved as\n%1\n\n";
+    QTest::newRow("the template is no workbook, earlier report kept")
+        << "template text" << true << notCopied + "The file is no workbook: %2";
+    QTest::newRow("the fill fails (a date before the sheet's first day), earlier report kept")
+        << "fill" << true << notFilled + "Invalid procedure call or argument";
+    QTest::newRow("the fill fails, no earlier file") << "fill" << false << notFilled + "Invalid procedure call or argument";
+    QTest::newRow("the save fails on a full disk, earlier report kept") << "disk full" << true << notSaved + "Disk full: %1";
+    QTest::newRow("the save fails: the chosen folder does not exist")
+        << "no folder" << false << notSaved + "Path not found: %1";
+}
+
+void TestDitchReport::reportNotWritten()
+{
+    QFETCH(QString, failure);
+    QFETCH(bool, earlierFile);
+    QFETCH(QString, reason);
+    const QString templatePath = QDir::toNativeSeparators(QDir(env->programFolder()).filePath("DitchReport.xlr"));
+    QVERIFY(QDir().mkpath(env->path("reports")));
+    const QString file = failure == "no folder" ? env->path("no such folder/report.xlsx")
+                                                : QDir(env->path("reports")).filePath("report.xlsx");
+    QByteArray before;
+    if (earlierFile) {
+        // A complete earlier report of another project.
+        setProject(QStringLiteral("ENGLISH"));
+        app.ProjectName = QStringLiteral("An older project");
+        run(file);
+        QCOMPARE(env->dialogs().shellOpened, QStringList{file});
+        env->dialogs().clear();
+        before = digest(file);
+        env->dialogs().answer(ui::Answer::Yes);
+        setProject(QStringLiteral("ENGLISH"));
+    }
+    if (failure == "template text") {
+        QFile t(templatePath);
+        QVERIFY(t.open(QIODevice::WriteOnly));
+        t.write("not a workbook\n");
+    }
+    report::DitchReportValues values = ditch();
+    QDate today = QDate::currentDate();
+    if (failure == "fill")
+        today = QDate(1899, 12, 31);
+    if (failure == "disk full") {
+        // 500 sections make a workbook far larger than the disk has room for.
+        for (int i = 3; i < 500; ++i)
+            values.sections.push_back(sectionRow(QString::number(i + 10), {{"DISCHARGEVAL", "INP"}}));
+        QVERIFY(before.size() > 0 && QFileInfo(file).size() < 20 * 1024);
+        test::FileSizeLimit limit(20 * 1024);
+        run(file, values, today);
+    } else {
+        run(file, values, today);
+    }
+    QCOMPARE(env->dialogs().texts().size(), earlierFile ? 2 : 1);
+    QCOMPARE(env->dialogs().texts().last(), "The ditch report was not written: "
+                                                + QString(reason).replace("%1", file).replace("%2", templatePath));
+    QCOMPARE(env->dialogs().last().icon, ui::Icon::Exclamation);
+    QCOMPARE(env->dialogs().last().title, QStringLiteral("Brookmeld"));
+    QVERIFY(env->dialogs().shellOpened.isEmpty());
+    QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+    // The earlier file as it was, or none; nothing else left in the folder.
+    if (earlierFile)
+        QCOMPARE(digest(file), before);
+    else
+        QVERIFY(!QFileInfo::exists(file));
+    const QStringList left = QDir(env->path("reports")).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left, earlierFile ? QStringList{"report.xlsx"} : QStringList());
 }
 
 void TestDitchReport::noSpreadsheetApplication()

@@ -1,6 +1,9 @@
 #include "core/lining/lining_materials.h"
 
+#include "core/lining/lining_type_table.h"
 #include "core/numbers.h"
+
+#include "core/lining/stone_lining.h"
 
 #include <array>
 
@@ -39,15 +42,15 @@ struct MaterialRow {
 // The materials in the order offered, with their panels and what picking one clears and sets.
 const std::array<MaterialRow, 6> kMaterials{{
     {"Unvegetated", false, "Bed Material", false, false, false, nullptr, true, true, true,
-     [](LiningBoxes& b, bool) { defaultUnvegetated(b); }},
+     &defaultUnvegetated},
     {"Vegetative Lining", false, nullptr, true, false, true, nullptr, false, true, true,
-     [](LiningBoxes& b, bool) { defaultVegetative(b); }},
+     &defaultVegetative},
     {"Manufactured (RECP) Lining", false, nullptr, false, true, true, nullptr, true, false, true,
-     [](LiningBoxes& b, bool) { defaultRECP(b); }},
+     &defaultRECP},
     {"Rock Riprap", false, nullptr, false, false, false, &kRiprapSetup, true, true, true, &defaultRiprap},
     {"Gabion", true, nullptr, false, false, false, &kGabionSetup, true, true, true, &defaultRiprap},
     {"Rigid", true, "Lining Type", false, false, false, nullptr, true, true, true,
-     [](LiningBoxes& b, bool) { defaultRigid(b); }},
+     &defaultRigid},
 }};
 
 const MaterialRow* findMaterial(const QString& material)
@@ -57,6 +60,16 @@ const MaterialRow* findMaterial(const QString& material)
             return &row;
     }
     return nullptr;
+}
+
+// A shear default is an English number of lb/ft2; a metric project shows it
+// in Pa to three decimals, as the metric column of the lining types is.
+QString shearDefault(const char* english, bool metric)
+{
+    const QString text = QString::fromLatin1(english);
+    if (!metric)
+        return text;
+    return num::formatNumber(num::toNumber(text) * kPascalPerPsf, QStringLiteral("0.000"));
 }
 
 void designShearFromMeanShear(LiningBoxes& boxes)
@@ -126,9 +139,15 @@ LiningPanels liningPanels(const QString& material)
     return panels;
 }
 
-LiningPanels initLiningPanels(LiningBoxes& boxes)
+LiningPanels initLiningPanels(LiningBoxes& boxes, bool metric)
 {
-    const LiningPanels panels = liningPanels(boxes.Mat_type);
+    LiningPanels panels = liningPanels(boxes.Mat_type);
+    if (panels.stoneShown && !panels.stoneSizesEnabled) {
+        // A stored riprap row names the class of its stored stone.
+        const StoneSizes& sizes = stoneSizes(metric);
+        const RiprapClass* stored = riprapClassOfSize(sizes, boxes.D50Provided);
+        panels.d50Caption = QString::fromLatin1(stored ? stored->caption : sizes.classes.back().caption);
+    }
     if (panels.stoneShown)
         boxes.lblD50 = panels.d50Caption;
     return panels;
@@ -166,15 +185,15 @@ MaterialSelection selectMaterialType(LiningBoxes& boxes, const LiningContext& ct
     return selection;
 }
 
-void defaultUnvegetated(LiningBoxes& boxes)
+void defaultUnvegetated(LiningBoxes& boxes, bool metric)
 {
     boxes.lining_type = QStringLiteral("Fine sand, colloidal");
     boxes.C_Curvature = QStringLiteral("0");
-    boxes.txtPermSSL = QStringLiteral("0.095");
+    boxes.txtPermSSL = shearDefault("0.095", metric);
     designShearFromMeanShear(boxes);
 }
 
-void defaultVegetative(LiningBoxes& boxes)
+void defaultVegetative(LiningBoxes& boxes, bool metric)
 {
     boxes.lining_type = QStringLiteral("Fine sand, colloidal");
     boxes.C_Curvature = QStringLiteral("0");
@@ -191,22 +210,22 @@ void defaultVegetative(LiningBoxes& boxes)
     boxes.txtPI = QStringLiteral("10");
     boxes.txtvoid = QStringLiteral("0.50");
     boxes.txtastm = QStringLiteral("SC");
-    boxes.txtPermSS = QStringLiteral("0.04");
+    boxes.txtPermSS = shearDefault("0.04", metric);
     designShearFromMeanShear(boxes);
 }
 
-void defaultRECP(LiningBoxes& boxes)
+void defaultRECP(LiningBoxes& boxes, bool metric)
 {
     boxes.C_Curvature = QStringLiteral("0");
     boxes.txtProduct = QStringLiteral("A");
-    boxes.txtShearL = QStringLiteral("1.5");
-    boxes.testShear = {QStringLiteral("1.0"), QStringLiteral("2.0"), QStringLiteral("4.0")};
+    boxes.txtShearL = shearDefault("1.5", metric);
+    boxes.testShear = {shearDefault("1.0", metric), shearDefault("2.0", metric), shearDefault("4.0", metric)};
     boxes.testn = {QStringLiteral("0.04"), QStringLiteral("0.037"), QStringLiteral("0.033")};
     boxes.txtsoiltype = QStringLiteral("SC Clayey sands, sand-clay mix");
     boxes.txtPI = QStringLiteral("12");
     boxes.txtvoid = QStringLiteral("0.50");
     boxes.txtastm = QStringLiteral("SC");
-    boxes.txtPermSS = QStringLiteral("0.05");
+    boxes.txtPermSS = shearDefault("0.05", metric);
     designShearFromMeanShear(boxes);
 }
 
@@ -217,12 +236,14 @@ void defaultRiprap(LiningBoxes& boxes, bool metric)
     designShearFromMeanShear(boxes);
 }
 
-void defaultRigid(LiningBoxes& boxes)
+void defaultRigid(LiningBoxes& boxes, bool metric)
 {
+    // The permissible shear and n of the default type, as its look-up gives them.
+    const LiningTypeRow* concrete = findLiningType(QStringLiteral("Concrete"));
     boxes.C_Curvature = QStringLiteral("0");
-    boxes.txtPermSSL = QStringLiteral("75.0");
-    boxes.nch = QStringLiteral("0.013");
-    boxes.lining_type = QStringLiteral("Concrete");
+    boxes.txtPermSSL = QString::fromLatin1(metric ? concrete->permissibleMetric : concrete->permissibleEnglish);
+    boxes.nch = QString::fromLatin1(concrete->manningN);
+    boxes.lining_type = QString::fromLatin1(concrete->liningType);
     designShearFromMeanShear(boxes);
 }
 

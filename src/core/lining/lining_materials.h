@@ -38,9 +38,11 @@ struct LiningPanels {
 LiningPanels liningPanels(const QString& material);
 
 // InitLiningPanels: the panels of the row's material; nothing is cleared and
-// no default written, only the stone label takes its set-up caption. The
-// average side slope keeps its text and stays editable.
-LiningPanels initLiningPanels(LiningBoxes& boxes);
+// no default written, only the stone label takes its caption: for riprap the
+// class of the stored D50Provided by the class sizes of the unit system, or
+// "D50 Size Provided" when it holds none of them. The average side slope
+// keeps its text and stays editable.
+LiningPanels initLiningPanels(LiningBoxes& boxes, bool metric);
 
 // What picking a material leaves for the window besides the boxes.
 struct MaterialSelection {
@@ -57,11 +59,15 @@ struct MaterialSelection {
 MaterialSelection selectMaterialType(LiningBoxes& boxes, const LiningContext& ctx);
 
 // Defaults of a picked material; each ends by giving DesignSS the text of sftw.
-void defaultUnvegetated(LiningBoxes& boxes);
-void defaultVegetative(LiningBoxes& boxes);
-void defaultRECP(LiningBoxes& boxes);
+// The shears are lb/ft2 | Pa: a metric project takes the English number x
+// 47.880259, shown "0.000"; the rigid lining takes the permissible shear and n
+// of its type from the lining-type table of the unit system.
+inline constexpr double kPascalPerPsf = 47.880259;
+void defaultUnvegetated(LiningBoxes& boxes, bool metric);
+void defaultVegetative(LiningBoxes& boxes, bool metric);
+void defaultRECP(LiningBoxes& boxes, bool metric);
 void defaultRiprap(LiningBoxes& boxes, bool metric); // stone 165 pcf | 25900 N/m3
-void defaultRigid(LiningBoxes& boxes);
+void defaultRigid(LiningBoxes& boxes, bool metric);
 
 // Clears. Each input clear also sets C_Curvature "0" and gives DesignSS the
 // text of sftw; clearLiningResults shows "-" in the results and runs the

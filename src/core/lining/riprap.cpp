@@ -10,7 +10,7 @@ namespace lining {
 namespace {
 
 // A side-slope stone beyond the largest class leaves no result of this run.
-[[noreturn]] void stoneBeyondLargestClass(LiningBoxes& boxes)
+[[noreturn]] void stoneBeyondLargestClass(LiningBoxes& boxes, const StoneSizes& sizes)
 {
     for (QString* box : {&boxes.nch, &boxes.Reynolds, &boxes.Shields, &boxes.SafetyF, &boxes.txtd50,
                          &boxes.txtd50S, &boxes.txtPermSSL, &boxes.shearvelocity, &boxes.sftw,
@@ -18,7 +18,7 @@ namespace {
         box->clear();
     boxes.txttopwidth = QStringLiteral("-");
     boxes.txtVelocity = QStringLiteral("-");
-    const RiprapClass& none = kRiprapClasses.back();
+    const RiprapClass& none = sizes.classes.back();
     boxes.lblD50 = QString::fromLatin1(none.caption);
     boxes.D50Provided = QString::fromLatin1(none.size);
     throw AnalysisStopped(kStoneTooLargeMessage);
@@ -31,10 +31,11 @@ RiprapSeries riprapTrialSeries(const LiningContext& ctx, const StoneConstants& c
 {
     const double gamma = ctx.unitWeight;
     const double slope = ctx.channelSlope;
+    const StoneSizes& sizes = stoneSizes(ctx.metric);
     RiprapSeries series;
-    double d50 = 0.2;
+    double d50 = sizes.firstStone;
     for (;;) {
-        if (sideSlopeRatio * d50 >= kLargestRiprapClass) {
+        if (sideSlopeRatio * d50 >= sizes.largestClass()) {
             series.beyondLargestClass = true;
             return series;
         }
@@ -72,7 +73,7 @@ RiprapSeries riprapTrialSeries(const LiningContext& ctx, const StoneConstants& c
             series.shields = shields;
             return series;
         }
-        d50 += 0.01;
+        d50 += sizes.stoneStep;
     }
 }
 
@@ -84,10 +85,11 @@ FlowAtDepth analyzeRiprap(LiningBoxes& boxes, const LiningContext& ctx)
     // Read before the series, which stops once the side-slope stone passes the largest class.
     const SideSlopeFactors factors = sideSlopeFactors(num::toNumber(boxes.txtavgsideslope));
     const double sideSlopeRatio = factors.k2 / factors.k1;
+    const StoneSizes& sizes = stoneSizes(ctx.metric);
 
     const RiprapSeries series = riprapTrialSeries(ctx, constants, stoneUnitWeight, sideSlopeRatio);
     if (series.beyondLargestClass)
-        stoneBeyondLargestClass(boxes);
+        stoneBeyondLargestClass(boxes, sizes);
 
     StoneResults results;
     results.reynolds = series.reynolds;
@@ -102,10 +104,10 @@ FlowAtDepth analyzeRiprap(LiningBoxes& boxes, const LiningContext& ctx)
                             * ctx.channelSlope;
 
     const double sideSlopeD50 = sideSlopeRatio * series.d50;
-    boxes.txtd50S = num::formatNumber(sideSlopeD50, QStringLiteral("0.00"));
-    const RiprapClass& provided = riprapClass(sideSlopeD50);
-    if (provided.limit > kLargestRiprapClass)
-        stoneBeyondLargestClass(boxes);
+    boxes.txtd50S = num::formatNumber(sideSlopeD50, QString::fromLatin1(sizes.sizeFormat));
+    const RiprapClass& provided = riprapClass(sizes, sideSlopeD50);
+    if (provided.limit > sizes.largestClass())
+        stoneBeyondLargestClass(boxes, sizes);
     boxes.lblD50 = QString::fromLatin1(provided.caption);
     boxes.D50Provided = QString::fromLatin1(provided.size);
 
@@ -113,7 +115,7 @@ FlowAtDepth analyzeRiprap(LiningBoxes& boxes, const LiningContext& ctx)
     results.permissibleShear =
         results.shields.shields * (stoneUnitWeight - gamma) * num::toNumber(boxes.D50Provided);
     results.designShear = gamma * results.flow.depth * ctx.channelSlope;
-    writeStoneResults(boxes, results, &series.d50);
+    writeStoneResults(boxes, results, &series.d50, sizes.sizeFormat);
     return results.flow;
 }
 

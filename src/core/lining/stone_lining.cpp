@@ -5,16 +5,36 @@
 #include <cmath>
 #include <limits>
 
+namespace {
+constexpr double kMetresPerFoot = 0.3048;
+}
+
 namespace lining {
 
-const std::array<RiprapClass, kRiprapClassRows> kRiprapClasses{{
+const RiprapClassTable kRiprapClassesEnglish{{
     {0.8, "D50 Size Provided (QVHWD Cl. I)", "0.80"},
     {1.0, "D50 Size Provided (QVHWD Cl. 2)", "1.00"},
     {1.3, "D50 Size Provided (QVHWD Cl. 3)", "1.30"},
     {1.8, "D50 Size Provided (QVHWD Cl. 4)", "1.80"},
-    {kLargestRiprapClass, "D50 Size Provided (QVHWD Cl. 5)", "2.20"},
+    {2.2, "D50 Size Provided (QVHWD Cl. 5)", "2.20"},
     {std::numeric_limits<double>::infinity(), "D50 Size Provided", "-"},
 }};
+
+const RiprapClassTable kRiprapClassesMetric{{
+    {0.8 * kMetresPerFoot, "D50 Size Provided (QVHWD Cl. I)", "0.244"},
+    {1.0 * kMetresPerFoot, "D50 Size Provided (QVHWD Cl. 2)", "0.305"},
+    {1.3 * kMetresPerFoot, "D50 Size Provided (QVHWD Cl. 3)", "0.396"},
+    {1.8 * kMetresPerFoot, "D50 Size Provided (QVHWD Cl. 4)", "0.549"},
+    {2.2 * kMetresPerFoot, "D50 Size Provided (QVHWD Cl. 5)", "0.671"},
+    {std::numeric_limits<double>::infinity(), "D50 Size Provided", "-"},
+}};
+
+const StoneSizes& stoneSizes(bool metric)
+{
+    static const StoneSizes english{0.2, 0.01, kRiprapClassesEnglish, "0.00"};
+    static const StoneSizes metres{0.2 * kMetresPerFoot, 0.01 * kMetresPerFoot, kRiprapClassesMetric, "0.000"};
+    return metric ? metres : english;
+}
 
 StoneConstants stoneConstants(bool metric)
 {
@@ -90,23 +110,36 @@ SideSlopeFactors sideSlopeFactors(double z)
     return {k1, k2};
 }
 
-const RiprapClass& riprapClass(double sideSlopeD50)
+const RiprapClass& riprapClass(const StoneSizes& sizes, double sideSlopeD50)
 {
-    for (const RiprapClass& row : kRiprapClasses) {
+    for (const RiprapClass& row : sizes.classes) {
         if (sideSlopeD50 < row.limit)
             return row;
     }
-    return kRiprapClasses.back();
+    return sizes.classes.back();
 }
 
-void writeStoneResults(LiningBoxes& boxes, const StoneResults& r, const double* bedD50)
+const RiprapClass* riprapClassOfSize(const StoneSizes& sizes, const QString& provided)
+{
+    const auto size = num::tryNumber(provided);
+    if (!size)
+        return nullptr;
+    for (const RiprapClass& row : sizes.classes) {
+        const auto classSize = num::tryNumber(QString::fromLatin1(row.size));
+        if (classSize && *classSize == *size)
+            return &row;
+    }
+    return nullptr;
+}
+
+void writeStoneResults(LiningBoxes& boxes, const StoneResults& r, const double* bedD50, const char* sizeFormat)
 {
     boxes.nch = num::formatNumber(r.n, QStringLiteral("0.000"));
     boxes.Reynolds = num::formatNumber(r.reynolds, QStringLiteral("#"));
     boxes.Shields = num::formatNumber(r.shields.shields, QStringLiteral("0.00"));
     boxes.SafetyF = num::formatNumber(r.shields.safetyFactor, QStringLiteral("0.00"));
     if (bedD50)
-        boxes.txtd50 = num::formatNumber(*bedD50, QStringLiteral("0.00"));
+        boxes.txtd50 = num::formatNumber(*bedD50, QString::fromLatin1(sizeFormat));
     boxes.txtPermSSL = num::formatNumber(r.permissibleShear, QStringLiteral("0.000"));
     boxes.shearvelocity = num::formatNumber(r.shearVelocity, QStringLiteral("0.00"));
     boxes.sftw = num::formatNumber(r.meanShear, QStringLiteral("0.000"));

@@ -3,8 +3,9 @@
 // flow over stone from its relative roughness, the Shields parameter and the
 // safety factor by the particle Reynolds number, Bathurst's correction for
 // shallow flow over large stone, the side-slope stone and the riprap classes.
-// Lengths and stone sizes in ft | m; the start values, steps and class sizes
-// are the same numbers in both unit systems.
+// Lengths and stone sizes in ft | m. The depth loops start and step in the
+// project's length unit; the trial stone series and the riprap classes are
+// the English sizes, in metres x 0.3048 in a metric project.
 
 #include "core/lining/lining_boxes.h"
 #include "core/lining/lining_context.h"
@@ -62,15 +63,30 @@ struct RiprapClass {
     const char* size;    // text of D50Provided
 };
 inline constexpr int kRiprapClassRows = 6;
-extern const std::array<RiprapClass, kRiprapClassRows> kRiprapClasses;
-const RiprapClass& riprapClass(double sideSlopeD50);
+using RiprapClassTable = std::array<RiprapClass, kRiprapClassRows>;
+extern const RiprapClassTable kRiprapClassesEnglish;
+extern const RiprapClassTable kRiprapClassesMetric; // the English sizes x 0.3048, shown to the mm
 
-inline constexpr double kLargestRiprapClass = 2.2;
+// The stone sizes of a unit system: the trial stone series, the classes and
+// the format the stone sizes are shown in.
+struct StoneSizes {
+    double firstStone;  // 0.2 ft | 0.2 x 0.3048 m
+    double stoneStep;   // 0.01 ft | 0.01 x 0.3048 m, added up trial by trial
+    const RiprapClassTable& classes;
+    double largestClass() const { return classes[kRiprapClassRows - 2].limit; } // 2.2 ft | 0.67056 m
+    const char* sizeFormat; // "0.00" | "0.000"
+};
+const StoneSizes& stoneSizes(bool metric);
+
+const RiprapClass& riprapClass(const StoneSizes& sizes, double sideSlopeD50);
+// The class whose size is the number in a D50Provided text; null for none.
+const RiprapClass* riprapClassOfSize(const StoneSizes& sizes, const QString& provided);
+
 inline const QString kStoneTooLargeMessage =
     QStringLiteral("The required stone is larger than the largest riprap class.");
 inline const QString kNoFillStoneMessage = QStringLiteral("Please enter the D50 size of the fill stone.");
 
-// The trial stone series of the riprap lining: D50 0.20, 0.21, ... until the
+// The trial stone series of the riprap lining: D50 0.20, 0.21, ... ft until the
 // size the trial's flow requires lies below the trial stone. Each trial steps
 // its trial depth from 0.10 by 0.01 until the depth found is no deeper. The
 // series gives up once the trial stone, times the side-slope ratio K2 / K1,
@@ -102,7 +118,9 @@ struct StoneResults {
     double designShear = 0;
 };
 // Written in the order nch, Reynolds, Shields, SafetyF, [txtd50], txtPermSSL,
-// shearvelocity, sftw, TWchannel, txttopwidth, txtVelocity, DesignSS.
-void writeStoneResults(LiningBoxes& boxes, const StoneResults& results, const double* bedD50);
+// shearvelocity, sftw, TWchannel, txttopwidth, txtVelocity, DesignSS; the bed
+// stone in the size format given.
+void writeStoneResults(LiningBoxes& boxes, const StoneResults& results, const double* bedD50,
+                       const char* sizeFormat = "0.00");
 
 } // namespace lining

@@ -200,7 +200,7 @@ void printManufactured(RowPrinter& rows, const LiningReportTexts& t)
     const lining::LiningBoxes& b = t.boxes;
     const Units u = unitsOf(t);
     rows.below(200, {{1500, QStringLiteral("Product Name: ")}, {4500, b.txtProduct}});
-    rows.next({{1500, QStringLiteral("Shear on lining at 0.5 in (150 mm) soil loss:")},
+    rows.next({{1500, QStringLiteral("Shear on lining at 0.5 in (12.7 mm) soil loss:")},
                {5500, b.txtShearL},
                {6500, u.psf}});
     rows.next({{1500, QStringLiteral("Product Test - Standard n value versus Applied Shear")}});
