@@ -46,7 +46,7 @@ void frmsectionmain::connectTcHandlers()
 void frmsectionmain::Option_Input_I_Click()
 {
     const QString code = Intensityval->text();
-    if (code == QLatin1String("INP"))
+    if (code == codes::kTypedIntensity)
         return;
     if (code == codes::kComputedIntensity
         && ui::msgBox(QStringLiteral("Do you want to clear previously Computed Values? Y/N"), ui::Buttons::YesNo)

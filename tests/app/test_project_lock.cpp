@@ -5,8 +5,8 @@
 // process.
 
 #include "app/frmsoftwaremain.h"
-#include "app/shared/app_state.h"
-#include "app/shared/project_database.h"
+#include "shared/app_state.h"
+#include "shared/project_database.h"
 #include "platform/database.h"
 #include "support/core/raised.h"
 #include "support/env.h"

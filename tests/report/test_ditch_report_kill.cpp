@@ -4,7 +4,7 @@
 // "--write-report <program folder> <file> <step>": it writes the report and
 // kills itself at that step of the write.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "core/runtime_error.h"
 #include "platform/files.h"
 #include "platform/workbook.h"
