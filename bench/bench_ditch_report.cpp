@@ -104,8 +104,8 @@ struct Fixture {
         QFile::copy(templatePath, dir.filePath("DitchReport.xlr"));
         files::setProgramFolder(dir.path());
         ui::installDialogs(dialogs);
-        app.ProjectName = QStringLiteral("Bench Project");
-        app.ProjectUnitSystem = QStringLiteral("ENGLISH");
+        app.project.ProjectName = QStringLiteral("Bench Project");
+        app.project.ProjectUnitSystem = QStringLiteral("ENGLISH");
     }
 
     const report::DitchReportValues& ditchOf(int sections)

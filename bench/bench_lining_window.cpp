@@ -29,8 +29,8 @@ struct Fixture {
     // The section window on a section, and the lining window over it.
     std::unique_ptr<frmsectionmain> sections(test::Shape shape)
     {
-        app.SelectedDitch = project->ditch.ditch;
-        app.SectionGridRow = static_cast<qint16>(shape);
+        app.windows.SelectedDitch = project->ditch.ditch;
+        app.windows.SectionGridRow = static_cast<qint16>(shape);
         return std::unique_ptr<frmsectionmain>(
             new frmsectionmain(project->ditch.reg, project->ditch.reg->ditchStations()));
     }

@@ -66,7 +66,7 @@ void frmsectionplot::Form_Load()
     showHourglass();
     UnitSystem = 1;
     VScale = HScale = 10;
-    lblSelUnits->setText(app.ProjectUnitSystem);
+    lblSelUnits->setText(app.project.ProjectUnitSystem);
     if (IsMetricProject())
         SetMetricUnits();
     CueUser();
@@ -78,7 +78,7 @@ void frmsectionplot::Form_Load()
     RecordSaved = false;
     txtDitchNo->setText(section_.Ditch_Number);
     txtSectionNo->setText(section_.section_number);
-    txtProject->setText(app.ProjectName + QStringLiteral(" - ") + app.ProjectCounty);
+    txtProject->setText(app.project.ProjectName + QStringLiteral(" - ") + app.project.ProjectCounty);
     AnalyzeSection();
     for (QWidget* w : std::initializer_list<QWidget*>{VScroll, HScroll, txtVScale, txtHScale, lblVScale, lblHScale})
         w->show();
@@ -130,7 +130,7 @@ void frmsectionplot::OpenSectionPlotRecord()
     // row takes as its key, so Save never moves another section's row.
     trapReport([&] {
         auto rs = std::make_shared<db::RecordSet>();
-        store::PlotStore(app.ProjectConn).openPlotRow(*rs, section_.Ditch_Number, section_.section_number);
+        store::PlotStore(app.project.ProjectConn).openPlotRow(*rs, section_.Ditch_Number, section_.section_number);
         adoSectionPlotRS = rs;
     });
 }
@@ -200,8 +200,8 @@ analysis::SectionAnalysisInputs frmsectionplot::analysisInputs() const
     in.Mat_type = lining_.Mat_type;
     in.TWchannel = lining_.TWchannel;
     in.ChannelSlope = app.ChannelSlope;
-    in.ManningK = app.ManningK;
-    in.WaterUnitWeight = app.WaterUnitWeight;
+    in.ManningK = app.units.ManningK;
+    in.WaterUnitWeight = app.units.WaterUnitWeight;
     return in;
 }
 

@@ -33,8 +33,8 @@ bool hasSections(const QString& number)
 {
     bool found = true;
     trapReport([&] {
-        found = store::SectionStore(app.ProjectConn).hasDitch(number)
-                || store::LiningStore(app.ProjectConn).hasDitch(number);
+        found = store::SectionStore(app.project.ProjectConn).hasDitch(number)
+                || store::LiningStore(app.project.ProjectConn).hasDitch(number);
     });
     return found;
 }
@@ -60,14 +60,14 @@ void frmflex::ModifyDitchNumber()
                        ui::Buttons::YesNo, ui::Icon::Exclamation)
             == ui::Answer::No)
             return;
-        app.NewDitchNumber.clear();
-        app.CurrentDitchNumber = selected;
+        app.windows.NewDitchNumber.clear();
+        app.windows.CurrentDitchNumber = selected;
         modal::show(new frmditchmodify(this, [this](const QString& n) { return search_Ditches(n); }));
-        if (app.NewDitchNumber.isEmpty() || app.NewDitchNumber == app.CurrentDitchNumber)
+        if (app.windows.NewDitchNumber.isEmpty() || app.windows.NewDitchNumber == app.windows.CurrentDitchNumber)
             return;
         showHourglass();
         try {
-            store::DitchStore(app.ProjectConn).renumber(app.CurrentDitchNumber, app.NewDitchNumber);
+            store::DitchStore(app.project.ProjectConn).renumber(app.windows.CurrentDitchNumber, app.windows.NewDitchNumber);
         } catch (...) {
             restorePointer();
             throw;
@@ -100,7 +100,7 @@ frmditchmodify::frmditchmodify(QWidget* parent, NumberInUse listed)
     connect(cmdmodaccept, &QPushButton::clicked, this, &frmditchmodify::cmdmodaccept_Click);
     connect(cmdmodcancel, &QPushButton::clicked, this, &frmditchmodify::cmdmodcancel_Click);
 
-    thisditchnumber->setText(app.CurrentDitchNumber);
+    thisditchnumber->setText(app.windows.CurrentDitchNumber);
     newditchnumber->setFocus(Qt::OtherFocusReason);
 }
 
@@ -119,12 +119,12 @@ void frmditchmodify::cmdmodaccept_Click()
         newditchnumber->clear();
         return;
     }
-    app.NewDitchNumber = number;
+    app.windows.NewDitchNumber = number;
     unload();
 }
 
 void frmditchmodify::cmdmodcancel_Click()
 {
-    app.NewDitchNumber.clear();
+    app.windows.NewDitchNumber.clear();
     unload();
 }

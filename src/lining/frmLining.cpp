@@ -128,7 +128,7 @@ void frmLining::load()
     lining::LiningContext units;
     lining::setLiningUnits(units, metric);
     app.LiningUnitWeight = units.unitWeight;
-    app.ManningK = units.manningK;
+    app.units.ManningK = units.manningK;
     InitLiningPanels();
     ShowSoilInputFrame();
     RecordSaved = false;
@@ -140,7 +140,7 @@ void frmLining::OpenLiningRecordset(const QString& ditchNumber, const QString& s
 {
     trapReport([&] {
         adoLiningRS = std::make_shared<db::RecordSet>();
-        store::LiningStore(app.ProjectConn).openLiningRow(*adoLiningRS, ditchNumber, sectionNumber);
+        store::LiningStore(app.project.ProjectConn).openLiningRow(*adoLiningRS, ditchNumber, sectionNumber);
     });
 }
 
@@ -195,7 +195,7 @@ void frmLining::mnuSave_Click()
         [](const RunTimeError&) {});
     if (!saved) {
         // A read-only project says so, as every other Save in it does.
-        const bool readOnly = app.ProjectConn && app.ProjectConn->isReadOnly();
+        const bool readOnly = app.project.ProjectConn && app.project.ProjectConn->isReadOnly();
         ui::msgBox(readOnly ? kReadOnlyProject : QStringLiteral("Data Update Error!"), ui::Buttons::Ok,
                    ui::Icon::Exclamation);
         return;

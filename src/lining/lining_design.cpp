@@ -37,7 +37,7 @@ double LiningDesign::ComputeNormalDepth(double n, double q)
 {
     keep({});
     const lining::RegularGeometry g = loadedRegularGeometry();
-    return keep(lining::computeNormalDepth(g, app.ManningK, n, q)).depth;
+    return keep(lining::computeNormalDepth(g, app.units.ManningK, n, q)).depth;
 }
 
 void LiningDesign::LoadIrregularSectionPoints()
@@ -75,7 +75,7 @@ double LiningDesign::ComputeNormalDepthIrregular(double n, double q)
 {
     keep({});
     const lining::GroundPoints points = loadedGroundPoints();
-    return keep(lining::computeNormalDepthIrregular(points, app.ChannelSlope, app.ManningK, n, q)).depth;
+    return keep(lining::computeNormalDepthIrregular(points, app.ChannelSlope, app.units.ManningK, n, q)).depth;
 }
 
 lining::DepthSearch LiningDesign::depthSearch()
@@ -89,7 +89,7 @@ lining::DepthSearch LiningDesign::depthSearch()
             keep({});
             if (!*points)
                 *points = loadedGroundPoints();
-            return keep(lining::computeNormalDepthIrregular(**points, app.ChannelSlope, app.ManningK, n, q));
+            return keep(lining::computeNormalDepthIrregular(**points, app.ChannelSlope, app.units.ManningK, n, q));
         };
     }
     auto geometry = std::make_shared<std::optional<lining::RegularGeometry>>();
@@ -97,6 +97,6 @@ lining::DepthSearch LiningDesign::depthSearch()
         keep({});
         if (!*geometry)
             *geometry = loadedRegularGeometry();
-        return keep(lining::computeNormalDepth(**geometry, app.ManningK, n, q));
+        return keep(lining::computeNormalDepth(**geometry, app.units.ManningK, n, q));
     };
 }

@@ -16,8 +16,8 @@ void frmLining::PrintLiningReport()
     const SectionFace section = section_->face();
     report::LiningReportTexts texts;
     texts.date = printing::todayShortDate();
-    texts.ProjectName = app.ProjectName;
-    texts.ProjectCounty = app.ProjectCounty;
+    texts.ProjectName = app.project.ProjectName;
+    texts.ProjectCounty = app.project.ProjectCounty;
     texts.Ditch_Number = section.Ditch_Number;
     texts.section_number = section.section_number;
     texts.SSoptionval = section.SSoptionval;

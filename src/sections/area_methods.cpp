@@ -59,8 +59,8 @@ void frmsectionmain::connectAreaHandlers()
 
 void frmsectionmain::AccumulateAreaCA()
 {
-    resumeNext([&] { accumulated_CA->setText(area::accumulatedText(section_CA->text(), app.PrevAccCA)); });
-    resumeNext([&] { accumulated_area->setText(area::accumulatedText(section_area->text(), app.PrevAccArea)); });
+    resumeNext([&] { accumulated_CA->setText(area::accumulatedText(section_CA->text(), app.chain.PrevAccCA)); });
+    resumeNext([&] { accumulated_area->setText(area::accumulatedText(section_area->text(), app.chain.PrevAccArea)); });
 }
 
 void frmsectionmain::OptionAreaMethod_Click()

@@ -43,10 +43,10 @@ void frmsectionmain::ShowFlowDataTab()
             dischargeval->setText(codes::kRationalDischarge);
         }
     });
-    SecQ2[0]->setText(num::formatText(app.PrevAccQ2, app.NumberFormat));
-    SecQ10[0]->setText(num::formatText(app.PrevAccQ10, app.NumberFormat));
-    SecQ50[0]->setText(num::formatText(app.PrevAccQ50, app.NumberFormat));
-    SecQ100[0]->setText(num::formatText(app.PrevAccQ100, app.NumberFormat));
+    SecQ2[0]->setText(num::formatText(app.chain.PrevAccQ2, app.units.NumberFormat));
+    SecQ10[0]->setText(num::formatText(app.chain.PrevAccQ10, app.units.NumberFormat));
+    SecQ50[0]->setText(num::formatText(app.chain.PrevAccQ50, app.units.NumberFormat));
+    SecQ100[0]->setText(num::formatText(app.chain.PrevAccQ100, app.units.NumberFormat));
     if (dischargeval->text() == codes::kTypedDischarge) {
         resumeNext([&] {
             option_input_discharge->select();
@@ -167,8 +167,8 @@ void frmsectionmain::InitDischargePanel()
             Option_Compute_I->select(); // its handler finds "CIN" and changes nothing
             section_area->setText(QStringLiteral("0.0"));
             section_CA->setText(QStringLiteral("0.0"));
-            accumulated_area->setText(app.PrevAccArea);
-            accumulated_CA->setText(app.PrevAccCA);
+            accumulated_area->setText(app.chain.PrevAccArea);
+            accumulated_CA->setText(app.chain.PrevAccCA);
             Tc->setText(QStringLiteral("5.0"));
             frmTc->setEnabled(true);
         }
@@ -176,12 +176,12 @@ void frmsectionmain::InitDischargePanel()
     }
     if (isFirstSection())
         return; // the typed discharges keep their values until edited
-    const QString* previous[] = {&app.PrevAccQ2, &app.PrevAccQ10, &app.PrevAccQ50, &app.PrevAccQ100};
+    const QString* previous[] = {&app.chain.PrevAccQ2, &app.chain.PrevAccQ10, &app.chain.PrevAccQ50, &app.chain.PrevAccQ100};
     TextBox* ends[] = {AccQ2, AccQ10, AccQ50, AccQ100};
     for (int s = 0; s < 4; ++s) {
         (*rows[s])[1]->setText(QStringLiteral("0.00"));
         (*rows[s])[0]->setText(*previous[s]);
-        (*rows[s])[0]->setText(num::formatText((*rows[s])[0]->text(), app.NumberFormat));
+        (*rows[s])[0]->setText(num::formatText((*rows[s])[0]->text(), app.units.NumberFormat));
         ends[s]->setText((*rows[s])[0]->text());
     }
 }

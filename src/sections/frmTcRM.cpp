@@ -79,7 +79,7 @@ void frmTcRM::buildWindow()
 void frmTcRM::load()
 {
     const bool metric = IsMetricProject();
-    app.NumberFormat = metric ? QStringLiteral("0.0000") : QStringLiteral("0.000");
+    app.units.NumberFormat = metric ? QStringLiteral("0.0000") : QStringLiteral("0.000");
     kit::showUnitCaptions({lblft[10], lblft[11]}, kit::units::kLength, metric);
     if (!section_->face().TcStr1.isEmpty())
         decode_Tcstr();
@@ -114,7 +114,7 @@ void frmTcRM::ComputeTc()
                 return;
             }
             ComputedTc = kirpich::timeOfConcentration(OutletHeight, TravelLength, IsMetricProject());
-            txtTc->setText(num::formatNumber(ComputedTc, app.NumberFormat));
+            txtTc->setText(num::formatNumber(ComputedTc, app.units.NumberFormat));
         },
         [&](const RunTimeError&) {
             ui::msgBox(QStringLiteral("Data Error! May be Divide By Zero Error"), ui::Buttons::Ok,
@@ -151,13 +151,13 @@ void frmTcRM::cmdcancelTc_Click()
 
 void frmTcRM::txtoutlet_height_LostFocus()
 {
-    txtoutlet_height->setText(num::formatText(txtoutlet_height->text(), app.NumberFormat));
+    txtoutlet_height->setText(num::formatText(txtoutlet_height->text(), app.units.NumberFormat));
     resumeNext([&] { OutletHeight = num::toNumber(txtoutlet_height->text()); });
 }
 
 void frmTcRM::txttravel_length_LostFocus()
 {
-    txttravel_length->setText(num::formatText(txttravel_length->text(), app.NumberFormat));
+    txttravel_length->setText(num::formatText(txttravel_length->text(), app.units.NumberFormat));
     resumeNext([&] { TravelLength = num::toNumber(txttravel_length->text()); });
     ComputeTc();
 }

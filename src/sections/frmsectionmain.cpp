@@ -65,7 +65,7 @@ frmsectionmain::~frmsectionmain() = default;
 
 bool frmsectionmain::isFirstSection() const
 {
-    return section_number->text() == app.FirstSectionNumber;
+    return section_number->text() == app.chain.FirstSectionNumber;
 }
 
 // --- loading --------------------------------------------------------------------
@@ -77,37 +77,37 @@ void frmsectionmain::load()
     // and the start of a new section (its focus move) can still fail here.
     showHourglass();
     if (!IsMetricProject()) {
-        app.NumberFormat = QStringLiteral("0.00");
+        app.units.NumberFormat = QStringLiteral("0.00");
     } else {
-        app.NumberFormat = QStringLiteral("0.000");
+        app.units.NumberFormat = QStringLiteral("0.000");
         SetMetricCaptions();
     }
     GetDitchStations();
     ClearPreviousSection();
-    get_Section_records(app.SelectedDitch);
+    get_Section_records(app.windows.SelectedDitch);
     resumeNext([&] { BindSectionFields(); });
     InitTab(0);
     restorePointer();
-    get_flexgrid2_records(app.SelectedDitch);
+    get_flexgrid2_records(app.windows.SelectedDitch);
     flexgrid2->setDataSource(Adodc2);
     if (sectionCount() > 0) {
         showScreenMode(ScreenMode::View);
         SetScreenMode(ScreenMode::View);
         // Moving to row 1 first keeps the row remembered before the load.
-        const qint16 remembered = app.SectionGridRow;
+        const qint16 remembered = app.windows.SectionGridRow;
         flexgrid2->setRow(1);
-        app.SectionGridRow = remembered;
-        if (app.SectionGridRow == 0)
-            app.SectionGridRow = 1;
-        if (app.SectionGridRow > sectionCount())
-            app.SectionGridRow -= 1;
-        flexgrid2->setRow(app.SectionGridRow);
+        app.windows.SectionGridRow = remembered;
+        if (app.windows.SectionGridRow == 0)
+            app.windows.SectionGridRow = 1;
+        if (app.windows.SectionGridRow > sectionCount())
+            app.windows.SectionGridRow -= 1;
+        flexgrid2->setRow(app.windows.SectionGridRow);
         flexgrid2->selectRow(flexgrid2->row());
         if (!flexgrid2->rowIsVisible(flexgrid2->row()))
             flexgrid2->setTopRow(flexgrid2->row());
         flexgrid2_Click();
     } else {
-        app.SectionGridRow = 0;
+        app.windows.SectionGridRow = 0;
         showScreenMode(ScreenMode::Add);
         resumeNext([&] { BeginAddSection(); });
     }
@@ -152,10 +152,10 @@ void frmsectionmain::FlexInitialSettings()
 
 void frmsectionmain::ShowSectionStatus()
 {
-    StatusBar->setPanelText(1, app.ProjectID + QStringLiteral(" - ") + app.ProjectName);
-    StatusBar->setPanelText(2, app.ProjectState + QStringLiteral(" - ") + app.ProjectCounty + QStringLiteral(": ")
-                                   + app.ProjectLocation);
-    StatusBar->setPanelText(3, QStringLiteral("UNITS: ") + app.ProjectUnitSystem);
+    StatusBar->setPanelText(1, app.project.ProjectID + QStringLiteral(" - ") + app.project.ProjectName);
+    StatusBar->setPanelText(2, app.project.ProjectState + QStringLiteral(" - ") + app.project.ProjectCounty + QStringLiteral(": ")
+                                   + app.project.ProjectLocation);
+    StatusBar->setPanelText(3, QStringLiteral("UNITS: ") + app.project.ProjectUnitSystem);
 }
 
 // --- modes ----------------------------------------------------------------------
@@ -236,7 +236,7 @@ void frmsectionmain::cmdflexrefresh_Click()
     // The page change runs InitTab, which ignores its own errors.
     SSTab1->setCurrentIndex(0);
     InitTab(0);
-    app.SectionFormDone = false;
+    app.windows.SectionFormDone = false;
     resumeNext([&] { unload(); });
 }
 
@@ -244,7 +244,7 @@ void frmsectionmain::cmdflexrefresh_Click()
 
 void frmsectionmain::closeBox()
 {
-    app.SectionFormDone = true;
+    app.windows.SectionFormDone = true;
 }
 
 bool frmsectionmain::queryUnload()

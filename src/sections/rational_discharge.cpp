@@ -49,16 +49,16 @@ void frmsectionmain::ComputeAccumulatedDischarge()
 {
     if (Intensityval->text() != codes::kTypedIntensity)
         UpdateTcAndIntensity(); // traps its conversion itself
-    const StormBoxes storms[rational::kStormCount] = {{I2, AccQ2, &app.PrevAccQ2},
-                                                      {I10, AccQ10, &app.PrevAccQ10},
-                                                      {I50, AccQ50, &app.PrevAccQ50},
-                                                      {I100, AccQ100, &app.PrevAccQ100}};
+    const StormBoxes storms[rational::kStormCount] = {{I2, AccQ2, &app.chain.PrevAccQ2},
+                                                      {I10, AccQ10, &app.chain.PrevAccQ10},
+                                                      {I50, AccQ50, &app.chain.PrevAccQ50},
+                                                      {I100, AccQ100, &app.chain.PrevAccQ100}};
     for (int s = 0; s < rational::kStormCount; ++s) {
         const StormBoxes& storm = storms[s];
         if (storm.intensity->text().isEmpty())
             continue;
         if (auto q = rational::dischargeText(accumulated_CA->text(), rational::kFrequencyFactor[s],
-                                             storm.intensity->text(), app.RationalDivisor))
+                                             storm.intensity->text(), app.units.RationalDivisor))
             storm.result->setText(*q);
     }
     for (const StormBoxes& storm : storms)

@@ -86,7 +86,7 @@ void frmsectionmain::AddRecord()
     resumeNext([&] { adoSectionRS->addNew(); });
     section_number->setEnabled(true);
     Tc->setEnabled(true);
-    Ditch_Number->setText(app.SelectedDitch);
+    Ditch_Number->setText(app.windows.SelectedDitch);
     lblStatus->setText(section_number->text());
 }
 
@@ -124,7 +124,7 @@ void frmsectionmain::section_number_LostFocus()
             section_number->clear();
         }
         if (adding && sectionCount() == 0)
-            app.FirstSectionNumber = section_number->text();
+            app.chain.FirstSectionNumber = section_number->text();
     });
 }
 
@@ -132,7 +132,7 @@ void frmsectionmain::section_number_LostFocus()
 
 void frmsectionmain::mnuCopy_Click()
 {
-    if (mode_ != ScreenMode::Add || section_number->text() == app.FirstSectionNumber)
+    if (mode_ != ScreenMode::Add || section_number->text() == app.chain.FirstSectionNumber)
         return;
     // The first section of a ditch has nothing to copy from, also while its
     // number is typed but the box not left yet (the tool bar takes no focus).
@@ -149,7 +149,7 @@ void frmsectionmain::mnuCopy_Click()
         return;
     SSoptionval->setText(PrevShapeCode);
     InitTab(0);
-    const QString& f = app.NumberFormat;
+    const QString& f = app.units.NumberFormat;
     BW_RTTR->setText(num::formatText(PrevBottomWidth, f));
     ssL_RTTR->setText(num::formatText(PrevLeftSideSlope, f));
     ssR_RTTR->setText(num::formatText(PrevRightSideSlope, f));
@@ -171,7 +171,7 @@ void frmsectionmain::mnuEdit_Click()
 void frmsectionmain::BeginEditSection()
 {
     ClearPreviousSection();
-    if (section_number->text() != app.FirstSectionNumber) {
+    if (section_number->text() != app.chain.FirstSectionNumber) {
         PrevSectionNumber = flexgrid2->textMatrix(flexgrid2->row() - 1, 0);
         GetPreviousSection();
     }
@@ -259,23 +259,23 @@ void frmsectionmain::mnuSave_Click()
     if (OptionIRR->isChecked())
         PackIrregularPoints();
     from_section->setText(
-        num::formatNumber(stationValueOrZero(from_sectionL->text(), from_sectionR->text()), app.NumberFormat));
+        num::formatNumber(stationValueOrZero(from_sectionL->text(), from_sectionR->text()), app.units.NumberFormat));
     to_section->setText(
-        num::formatNumber(stationValueOrZero(to_sectionL->text(), to_sectionR->text()), app.NumberFormat));
+        num::formatNumber(stationValueOrZero(to_sectionL->text(), to_sectionR->text()), app.units.NumberFormat));
     // A row the database refuses keeps the mode and the entries.
     if (!UpdateRecord())
         return;
     // The grid's rows as they now stand, counted rather than read again: the
     // reload below reads them.
     int rows = sectionCount();
-    resumeNext([&] { rows = store::SectionStore(app.ProjectConn).count(app.SelectedDitch); });
+    resumeNext([&] { rows = store::SectionStore(app.project.ProjectConn).count(app.windows.SelectedDitch); });
     const ScreenMode mode = mode_;
     if (mode == ScreenMode::Edit && adoSectionRS->recordCount() >= 2 && flexgrid2->row() != rows)
         ui::msgBox(QStringLiteral("The current section values have been changed!\nPlease review results for all "
                                   "subsequent sections!"),
                    ui::Buttons::Ok, ui::Icon::Information);
     if (mode == ScreenMode::Add && adoSectionRS->recordCount() >= 1)
-        app.SectionGridRow = static_cast<qint16>(rows);
+        app.windows.SectionGridRow = static_cast<qint16>(rows);
     showScreenMode(ScreenMode::View);
     SetScreenMode(ScreenMode::View);
     for (int b : {5, 3, 1})
@@ -328,17 +328,17 @@ void frmsectionmain::DeleteCurrentSection()
                    ui::Buttons::YesNo, ui::Icon::Exclamation)
         == ui::Answer::Yes) {
         const bool deleted =
-            trapReport([&] { store::SectionStore(app.ProjectConn).deleteSection(app.SelectedDitch, number); });
+            trapReport([&] { store::SectionStore(app.project.ProjectConn).deleteSection(app.windows.SelectedDitch, number); });
         if (deleted) {
             if (row >= 1)
-                app.SectionGridRow = static_cast<qint16>(row - 1);
+                app.windows.SectionGridRow = static_cast<qint16>(row - 1);
             ui::msgBox(QStringLiteral("Current record Deleted! Please Refresh the screen to verify the results"),
                        ui::Buttons::Ok, ui::Icon::Exclamation);
         }
     }
     // Counted, not read again: the window reloads next.
     resumeNext([&] {
-        if (store::SectionStore(app.ProjectConn).count(app.SelectedDitch) == 0)
+        if (store::SectionStore(app.project.ProjectConn).count(app.windows.SelectedDitch) == 0)
             ui::msgBox(QStringLiteral("No Sections for this Ditch!  Please Add Sections"), ui::Buttons::Ok,
                        ui::Icon::Information);
     });
@@ -346,6 +346,6 @@ void frmsectionmain::DeleteCurrentSection()
 
 void frmsectionmain::mnuExit_Click()
 {
-    app.SectionFormDone = true;
+    app.windows.SectionFormDone = true;
     unload();
 }

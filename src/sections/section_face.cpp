@@ -85,7 +85,7 @@ SectionFace frmsectionmain::face() const
 
     f.ftm = captionsOf(ftm);
     f.ftpftmpm = captionsOf(ftpftmpm);
-    f.unitSystem = app.ProjectUnitSystem;
+    f.unitSystem = app.project.ProjectUnitSystem;
     return f;
 }
 

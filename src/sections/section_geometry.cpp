@@ -246,12 +246,12 @@ void frmsectionmain::Height_RTTR_LostFocus()
 {
     if (Height_RTTR->text().isEmpty())
         Height_RTTR->setText(IsMetricProject() ? QStringLiteral("0.600") : QStringLiteral("2.0"));
-    Height_RTTR->setText(num::formatText(Height_RTTR->text(), app.NumberFormat));
+    Height_RTTR->setText(num::formatText(Height_RTTR->text(), app.units.NumberFormat));
 }
 
 void frmsectionmain::Freeboard_RTTR_LostFocus()
 {
     if (Freeboard_RTTR->text().isEmpty())
         Freeboard_RTTR->setText(IsMetricProject() ? kMetricFreeboard : QStringLiteral("0.5"));
-    Freeboard_RTTR->setText(num::formatText(Freeboard_RTTR->text(), app.NumberFormat));
+    Freeboard_RTTR->setText(num::formatText(Freeboard_RTTR->text(), app.units.NumberFormat));
 }

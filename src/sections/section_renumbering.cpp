@@ -27,7 +27,7 @@ const QString kInUse = QStringLiteral("New Section already exist in the database
 bool hasLiningRow(const QString& number)
 {
     try {
-        return store::LiningStore(app.ProjectConn).hasSection(app.SelectedDitch, number);
+        return store::LiningStore(app.project.ProjectConn).hasSection(app.windows.SelectedDitch, number);
     } catch (const RunTimeError&) {
         return true;
     }
@@ -54,16 +54,16 @@ void frmsectionmain::ModifySectionNumber()
                            ui::Buttons::YesNo, ui::Icon::Exclamation)
                 == ui::Answer::No)
                 return;
-            app.NewSectionNumber.clear();
-            app.CurrentSectionNumber = selected;
+            app.windows.NewSectionNumber.clear();
+            app.windows.CurrentSectionNumber = selected;
             modal::show(new frmsectionmodify(
                 this, [this](const QString& n) { return search_sections(n, QStringLiteral("SECTION_NUMBER")); }));
-            if (app.NewSectionNumber.isEmpty() || app.NewSectionNumber == app.CurrentSectionNumber)
+            if (app.windows.NewSectionNumber.isEmpty() || app.windows.NewSectionNumber == app.windows.CurrentSectionNumber)
                 return;
             showHourglass();
             // Both tables or neither.
-            store::SectionStore(app.ProjectConn)
-                .renumber(app.SelectedDitch, app.CurrentSectionNumber, app.NewSectionNumber);
+            store::SectionStore(app.project.ProjectConn)
+                .renumber(app.windows.SelectedDitch, app.windows.CurrentSectionNumber, app.windows.NewSectionNumber);
             restorePointer();
             ui::msgBox(QStringLiteral("Update completed! Please Refresh the screen to verify your changes"),
                        ui::Buttons::Ok, ui::Icon::Information);
@@ -98,7 +98,7 @@ frmsectionmodify::frmsectionmodify(QWidget* parent, NumberInUse listed)
     connect(cmdmodaccept, &QPushButton::clicked, this, &frmsectionmodify::cmdmodaccept_Click);
     connect(cmdmodcancel, &QPushButton::clicked, this, &frmsectionmodify::cmdmodcancel_Click);
 
-    thissectionnumber->setText(app.CurrentSectionNumber);
+    thissectionnumber->setText(app.windows.CurrentSectionNumber);
     cmdmodcancel->setFocus(Qt::OtherFocusReason);
 }
 
@@ -111,12 +111,12 @@ void frmsectionmodify::cmdmodaccept_Click()
         newsectionnumber->clear();
         return;
     }
-    app.NewSectionNumber = number;
+    app.windows.NewSectionNumber = number;
     unload();
 }
 
 void frmsectionmodify::cmdmodcancel_Click()
 {
-    app.NewSectionNumber.clear();
+    app.windows.NewSectionNumber.clear();
     unload();
 }

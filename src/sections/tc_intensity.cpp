@@ -33,7 +33,7 @@ void frmsectionmain::connectTcHandlers()
     for (TextBox* box : {I2, I10, I50, I100}) {
         fields::on(box).gotFocus = [box] { SelectAllText(box); };
         box->keyPress = [box](int& k) { DecimalKeyPress(box, k); };
-        fields::on(box).lostFocus = [box] { box->setText(num::formatText(box->text(), app.NumberFormat)); };
+        fields::on(box).lostFocus = [box] { box->setText(num::formatText(box->text(), app.units.NumberFormat)); };
     }
     fields::on(Tc).gotFocus = [this] {
         SavedTcText = Tc->text();
@@ -101,17 +101,17 @@ void frmsectionmain::UpdateTcAndIntensity()
     const auto length = num::tryNumber(section_length->text());
     if (!length || *length == 0) {
         // No length, no travel: the previous section's intensities carry over.
-        I2->setText(app.PrevI2);
-        I10->setText(app.PrevI10);
-        I50->setText(app.PrevI50);
-        I100->setText(app.PrevI100);
+        I2->setText(app.chain.PrevI2);
+        I10->setText(app.chain.PrevI10);
+        I50->setText(app.chain.PrevI50);
+        I100->setText(app.chain.PrevI100);
         return;
     }
     // The look-ups ignore or report their own failures.
     GetPreviousLiningVelocity();
     double travel = 0;
-    resumeNext([&] { travel = rational::travelTimeMinutes(num::toNumber(section_length->text()), app.PrevVelocity); });
-    Tc->setText(rational::travelTc(app.PrevTc, travel));
+    resumeNext([&] { travel = rational::travelTimeMinutes(num::toNumber(section_length->text()), app.chain.PrevVelocity); });
+    Tc->setText(rational::travelTc(app.chain.PrevTc, travel));
     ComputeSectionIntensities(*this);
 }
 

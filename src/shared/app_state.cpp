@@ -12,9 +12,9 @@ bool IsMetricProject(const QString& unitSystem)
 void SetUnitConstants(const QString& unitSystem)
 {
     const UnitConstants& c = unitConstants(IsMetricProject(unitSystem));
-    app.RationalDivisor = c.rationalDivisor;
-    app.MmPerInch = c.mmPerInch;
-    app.ManningK = c.manningK;
-    app.Gravity = c.gravity;
-    app.WaterUnitWeight = c.waterUnitWeight;
+    app.units.RationalDivisor = c.rationalDivisor;
+    app.units.MmPerInch = c.mmPerInch;
+    app.units.ManningK = c.manningK;
+    app.units.Gravity = c.gravity;
+    app.units.WaterUnitWeight = c.waterUnitWeight;
 }

@@ -110,7 +110,7 @@ QString StationToNumber(QString& stationText)
         }
         return result;
     }
-    stationText = num::formatNumber(num::toNumber(stationText), app.NumberFormat);
+    stationText = num::formatNumber(num::toNumber(stationText), app.units.NumberFormat);
     return stationText;
 }
 

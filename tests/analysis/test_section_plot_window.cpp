@@ -324,7 +324,7 @@ void TestSectionPlotWindow::edited_results_stored_as_typed()
 void TestSectionPlotWindow::row_that_cannot_be_opened()
 {
     PlotFixture fx(*env);
-    app.ProjectConn->execute("DROP TABLE SECTION_PLOT");
+    app.project.ProjectConn->execute("DROP TABLE SECTION_PLOT");
     fx.open(PlotFixture::trapezoid(), PlotFixture::trapezoidLining(), [&](frmsectionplot* w) {
         // The error is shown; the analysis and the drawing still fill the window.
         QCOMPARE(env->dialogs().messages.size(), size_t(1));
@@ -344,7 +344,7 @@ void TestSectionPlotWindow::row_that_cannot_be_opened()
 void TestSectionPlotWindow::row_that_cannot_be_written()
 {
     PlotFixture fx(*env);
-    app.ProjectConn->execute("CREATE TRIGGER refuse BEFORE INSERT ON SECTION_PLOT "
+    app.project.ProjectConn->execute("CREATE TRIGGER refuse BEFORE INSERT ON SECTION_PLOT "
                              "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
     fx.open(PlotFixture::trapezoid(), PlotFixture::trapezoidLining(), [&](frmsectionplot* w) {
         w->mnuSave->trigger();
@@ -443,7 +443,7 @@ void TestSectionPlotWindow::opened_over_the_section_window()
         frmsectionplot::showModal(s, s->face(), lining);
     });
     db::RecordSet rs;
-    rs.open(app.ProjectConn, "SELECT FLOW_DEPTH10 FROM SECTION_PLOT WHERE DITCH_NUMBER = 'D1' AND SECTION_NUMBER = '1'");
+    rs.open(app.project.ProjectConn, "SELECT FLOW_DEPTH10 FROM SECTION_PLOT WHERE DITCH_NUMBER = 'D1' AND SECTION_NUMBER = '1'");
     QCOMPARE(rs.recordCount(), 1);
     QCOMPARE(rs.field("FLOW_DEPTH10"), depths[1]);
 }

@@ -30,10 +30,10 @@ private:
     void onSection(Shape shape, const std::function<void(frmsectionmain*)>& body)
     {
         test::LiningFixture fx(*env);
-        app.SectionGridRow = static_cast<qint16>(shape);
+        app.windows.SectionGridRow = static_cast<qint16>(shape);
         fx.ditch.showSections([&](QDialog* w) {
             frmsectionmain* s = test::sections(w);
-            app.ManningK = 1.486;
+            app.units.ManningK = 1.486;
             body(s);
             s->mnuExit_Click();
         });

@@ -139,7 +139,7 @@ void TestLiningInputs::leaving()
     test::LiningFixture fx(*env);
     fx.onLining(Shape::Irregular, [&](frmLining* l) {
         test::pick(l->Mat_type, materialShowing(box));
-        app.NumberFormat = numberFormat;
+        app.units.NumberFormat = numberFormat;
         test::enter(l->findChild<TextBox*>(box), typed);
         QCOMPARE(l->findChild<TextBox*>(box)->text(), left);
         QCOMPARE(test::messageLog(*env), QStringList());

@@ -248,7 +248,7 @@ void TestLiningWindow::liningDesignCommandByMode()
     QFETCH(QString, mode);
     QFETCH(bool, enabled);
     test::LiningFixture fx(*env);
-    app.SectionGridRow = 1;
+    app.windows.SectionGridRow = 1;
     fx.ditch.showSections([&](QDialog* w) {
         frmsectionmain* s = test::sections(w);
         if (mode == "EDIT")

@@ -128,7 +128,7 @@ void TestDischargeInputs::ownDischargeAddsToUpstream()
     fx = std::make_unique<test::DitchFixture>(*env, units);
     fx->addSection(section(1, {{"ACCQ2", previousEnd}}));
     fx->addSection(section(2, {{"SECQ2", "2"}, {"ACCQ2", "14.5"}}));
-    app.SectionGridRow = 2;
+    app.windows.SectionGridRow = 2;
     fx->showSections([&](QDialog* w) {
         auto* s = test::sections(w);
         s->mnuEdit_Click();
@@ -348,7 +348,7 @@ void TestDischargeInputs::saveMakesEachEndThePreviousEndPlusTheOwn()
     Fields second = storms("SECQ", own);
     second.insert(storms("ACCQ", ends));
     fx->addSection(section(2, second));
-    app.SectionGridRow = 2;
+    app.windows.SectionGridRow = 2;
     fx->showSections([&](QDialog* w) {
         auto* s = test::sections(w);
         s->mnuEdit_Click();

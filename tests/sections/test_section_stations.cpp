@@ -432,9 +432,9 @@ void TestSectionStations::closingWindowSkipsFromHundreds()
     fx.addSection(test::storedSection("1", "0", "00.00", "5", "00.00"));
     test::editingFirstSection(*env, fx, [&](frmsectionmain* s) {
         test::type(s->from_sectionL, "3");
-        app.SectionFormDone = closing;
+        app.windows.SectionFormDone = closing;
         test::tab();
-        app.SectionFormDone = false;
+        app.windows.SectionFormDone = false;
         QCOMPARE(s->section_length->text(), length);
     });
 }

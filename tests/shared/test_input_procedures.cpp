@@ -126,7 +126,7 @@ void TestInputProcedures::stationToNumber()
     QFETCH(QString, text);
     QFETCH(QString, result);
     QFETCH(QString, after);
-    app.NumberFormat = QStringLiteral("0.00");
+    app.units.NumberFormat = QStringLiteral("0.00");
     QString station = text;
     QCOMPARE(StationToNumber(station), result);
     QCOMPARE(station, after);

@@ -23,7 +23,7 @@ QStringList plotFieldNames()
 PlotFixture::PlotFixture(Env& e, const QString& units) : env(e)
 {
     env.openProject(env.createProject(QStringLiteral("plot.kpf"), units));
-    app.SelectedDitch = QStringLiteral("D1");
+    app.windows.SelectedDitch = QStringLiteral("D1");
 }
 
 SectionFace PlotFixture::trapezoid()
@@ -48,7 +48,7 @@ SectionFace PlotFixture::trapezoid()
     s.AccQ10 = QStringLiteral("14.2");
     s.AccQ50 = QStringLiteral("20");
     s.AccQ100 = QStringLiteral("25");
-    s.unitSystem = app.ProjectUnitSystem;
+    s.unitSystem = app.project.ProjectUnitSystem;
     return s;
 }
 
@@ -71,7 +71,7 @@ SectionFace PlotFixture::vSection()
     s.AccQ10 = QStringLiteral("10");
     s.AccQ50 = QStringLiteral("20");
     s.AccQ100 = QStringLiteral("20");
-    s.unitSystem = app.ProjectUnitSystem;
+    s.unitSystem = app.project.ProjectUnitSystem;
     return s;
 }
 
@@ -115,13 +115,13 @@ void PlotFixture::addPlotRow(const QString& section, const PlotFields& fields)
         names << it.key();
         values << it.value();
     }
-    insertRow(*app.ProjectConn, QStringLiteral("SECTION_PLOT"), names, values);
+    insertRow(*app.project.ProjectConn, QStringLiteral("SECTION_PLOT"), names, values);
 }
 
 QList<PlotFields> PlotFixture::storedRows(const QString& section) const
 {
     db::RecordSet rs;
-    rs.open(app.ProjectConn, QStringLiteral("SELECT * FROM SECTION_PLOT WHERE DITCH_NUMBER = ? AND SECTION_NUMBER = ?"),
+    rs.open(app.project.ProjectConn, QStringLiteral("SELECT * FROM SECTION_PLOT WHERE DITCH_NUMBER = ? AND SECTION_NUMBER = ?"),
             {QStringLiteral("D1"), section});
     QList<PlotFields> rows;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
