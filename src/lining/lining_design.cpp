@@ -83,20 +83,21 @@ lining::DepthSearch LiningDesign::depthSearch()
     // The section window cannot change while a run goes on (it lies beneath
     // this modal window), so the run's first search loads the geometry and
     // the others step on it; a load that fails is tried again by the next.
+    // The run's searches share the section's levels.
     if (section_->face().SSoptionval == QLatin1String("IRR")) {
-        auto points = std::make_shared<std::optional<lining::GroundPoints>>();
-        return [this, points](double n, double q) {
+        auto levels = std::make_shared<std::optional<lining::IrregularLevels>>();
+        return [this, levels](double n, double q) {
             keep({});
-            if (!*points)
-                *points = loadedGroundPoints();
-            return keep(lining::computeNormalDepthIrregular(**points, app.ChannelSlope, app.units.ManningK, n, q));
+            if (!*levels)
+                levels->emplace(loadedGroundPoints());
+            return keep((*levels)->search(app.ChannelSlope, app.units.ManningK, n, q));
         };
     }
-    auto geometry = std::make_shared<std::optional<lining::RegularGeometry>>();
-    return [this, geometry](double n, double q) {
+    auto levels = std::make_shared<std::optional<lining::RegularLevels>>();
+    return [this, levels](double n, double q) {
         keep({});
-        if (!*geometry)
-            *geometry = loadedRegularGeometry();
-        return keep(lining::computeNormalDepth(**geometry, app.units.ManningK, n, q));
+        if (!*levels)
+            levels->emplace(loadedRegularGeometry());
+        return keep((*levels)->search(app.units.ManningK, n, q));
     };
 }

@@ -63,7 +63,7 @@ public:
 
     // The search of the section's shape ("IRR" the irregular one) for one
     // run of the lining computations: the geometry is loaded at its first
-    // search and kept for the run's others.
+    // search, and the run's searches share its measured levels.
     lining::DepthSearch depthSearch();
 
 private:

@@ -3,6 +3,7 @@
 
 #include "core/comma_lists.h"
 #include "core/lining/normal_depth.h"
+#include "core/lining/tractive_force.h"
 #include "core/numbers.h"
 #include "core/runtime_error.h"
 
@@ -66,7 +67,7 @@ void analyzeStorm(std::size_t i, const DepthSearch& search, double slope, double
         noResult();
         return;
     }
-    boxes.txtShear[i] = shown(unitWeight * slope * num::toNumber(boxes.FlowDepth[i]));
+    boxes.txtShear[i] = shown(lining::bedShearSlopeFirst(unitWeight, slope, num::toNumber(boxes.FlowDepth[i])));
 }
 
 // Height and freeboard are decimal texts: their difference is taken on its
@@ -122,10 +123,14 @@ void analyzeRegular(const SectionAnalysisInputs& in, SectionPlotBoxes& boxes,
         geometry = lining::regularGeometry(in.SSoptionval, in.BW_RTTR, in.ssL_RTTR, in.ssR_RTTR,
                                            in.Slope_RTTR);
     });
+    // The four storms share the section's levels.
+    std::optional<lining::RegularLevels> levels;
+    if (!loadError)
+        levels.emplace(geometry);
     const DepthSearch search = [&](double q) {
         if (loadError)
             throw *loadError;
-        return lining::computeNormalDepth(geometry, in.ManningK, n, q);
+        return levels->search(in.ManningK, n, q);
     };
     for (std::size_t i = 0; i < kStormYears.size(); ++i)
         analyzeStorm(i, search, geometry.bedSlope, in.WaterUnitWeight, boxes, failures);
@@ -155,10 +160,13 @@ void analyzeIrregular(const SectionAnalysisInputs& in, SectionPlotBoxes& boxes,
     boxes.SecLenIRR = in.section_length;
     boxes.manningsIRR = in.nch;
 
+    std::optional<lining::IrregularLevels> levels;
+    if (!loadError)
+        levels.emplace(points);
     const DepthSearch search = [&](double q) {
         if (loadError)
             throw *loadError;
-        return lining::computeNormalDepthIrregular(points, in.ChannelSlope, in.ManningK, n, q);
+        return levels->search(in.ChannelSlope, in.ManningK, n, q);
     };
     for (std::size_t i = 0; i < kStormYears.size(); ++i)
         analyzeStorm(i, search, in.ChannelSlope, in.WaterUnitWeight, boxes, failures);

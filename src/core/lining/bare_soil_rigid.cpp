@@ -3,6 +3,7 @@
 
 #include "core/lining/lining_analyses.h"
 #include "core/lining/lining_type_table.h"
+#include "core/lining/tractive_force.h"
 #include "core/numbers.h"
 
 namespace lining {
@@ -15,13 +16,13 @@ FlowAtDepth analyzeUnvegetated(LiningBoxes& boxes, const LiningContext& ctx)
     num::toNumber(boxes.txtPermSSL);
     const FlowAtDepth flow = ctx.search(n, ctx.designQ);
     const double radius = num::divide(flow.area, flow.wettedPerimeter);
-    const double meanShear = ctx.unitWeight * radius * ctx.channelSlope;
+    const double meanShear = meanBoundaryShear(ctx.unitWeight, radius, ctx.channelSlope);
     boxes.sftw = num::formatNumber(meanShear, QStringLiteral("0.000"));
     boxes.TWchannel = num::formatNumber(flow.depth, QStringLiteral("0.000"));
     boxes.txtVelocity = num::formatNumber(flow.velocity, QStringLiteral("0.00"));
     boxes.txttopwidth = num::formatNumber(flow.topWidth, QStringLiteral("0.00"));
     boxes.DesignSS =
-        num::formatNumber(ctx.unitWeight * flow.depth * ctx.channelSlope, QStringLiteral("0.000"));
+        num::formatNumber(bedShear(ctx.unitWeight, flow.depth, ctx.channelSlope), QStringLiteral("0.000"));
     return flow;
 }
 
@@ -33,14 +34,14 @@ FlowAtDepth analyzeRigid(LiningBoxes& boxes, const LiningContext& ctx)
     const double n = num::toNumber(boxes.nch);
     const FlowAtDepth flow = ctx.search(n, ctx.designQ);
     const double radius = flow.wettedPerimeter > 0.0 ? flow.area / flow.wettedPerimeter : 0.0;
-    const double meanShear = ctx.unitWeight * radius * ctx.channelSlope;
+    const double meanShear = meanBoundaryShear(ctx.unitWeight, radius, ctx.channelSlope);
     boxes.sftw = num::formatNumber(meanShear, QStringLiteral("0.000"));
     boxes.nch = num::formatNumber(n, QStringLiteral("0.000"));
     boxes.TWchannel = num::formatNumber(flow.depth, QStringLiteral("0.00"));
     boxes.txttopwidth = num::formatNumber(flow.topWidth, QStringLiteral("0.00"));
     boxes.txtVelocity = num::formatNumber(flow.velocity, QStringLiteral("0.00"));
     boxes.DesignSS =
-        num::formatNumber(ctx.unitWeight * flow.depth * ctx.channelSlope, QStringLiteral("0.000"));
+        num::formatNumber(bedShear(ctx.unitWeight, flow.depth, ctx.channelSlope), QStringLiteral("0.000"));
     return flow;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/lining/lining_analyses.h"
 #include "core/lining/stone_lining.h"
+#include "core/lining/tractive_force.h"
 #include "core/numbers.h"
 
 namespace lining {
@@ -31,27 +32,18 @@ FlowAtDepth analyzeGabion(LiningBoxes& boxes, const LiningContext& ctx)
     // The mattress thickness enters no result, but it must be a number.
     num::toNumber(boxes.txtd50S);
 
-    FlowAtDepth flow;
-    flow.area = 0.1;
-    flow.topWidth = 0.1;
-    double trialDepth = 0.01;
-    double n = 0;
-    for (;;) {
-        const double x = num::divide(num::divide(flow.area, flow.topWidth), d50);
-        n = stoneRoughness(x, trialDepth, constants.alpha);
-        flow = ctx.search(n, ctx.designQ);
-        if (flow.depth <= trialDepth)
-            break;
-        trialDepth += 0.01;
-    }
+    const TrialDepthRun run = runTrialDepthLoop(ctx, 0.01, TrialDepthEnd::NotDeeper, unitRelativeDepthFlow(),
+                                                stoneTrialRoughness(d50, constants.alpha));
+    const FlowAtDepth& flow = run.flow;
 
     StoneResults results;
-    results.meanShear = gamma * num::divide(flow.area, flow.wettedPerimeter) * slope;
-    const ShallowFlow shallow = correctForShallowFlow(ctx, d50, flow, n);
+    results.meanShear = meanBoundaryShear(gamma, num::divide(flow.area, flow.wettedPerimeter), slope);
+    const ShallowFlow shallow = correctForShallowFlow(ctx, d50, flow, run.n);
     results.n = shallow.n;
     results.flow = shallow.flow;
     if (shallow.passes > 0)
-        results.meanShear = gamma * num::divide(shallow.flow.area, shallow.flow.wettedPerimeter) * slope;
+        results.meanShear =
+            meanBoundaryShear(gamma, num::divide(shallow.flow.area, shallow.flow.wettedPerimeter), slope);
 
     results.shearVelocity = num::power(ctx.gravity * results.flow.depth * slope, 0.5);
     results.reynolds = results.shearVelocity * d50 / constants.viscosity;
@@ -60,7 +52,7 @@ FlowAtDepth analyzeGabion(LiningBoxes& boxes, const LiningContext& ctx)
     num::toNumber(boxes.txtavgsideslope);
     results.permissibleShear =
         results.shields.shields * (stoneUnitWeight - gamma) * num::toNumber(boxes.D50Provided);
-    results.designShear = gamma * results.flow.depth * slope;
+    results.designShear = bedShear(gamma, results.flow.depth, slope);
     writeStoneResults(boxes, results, nullptr);
     return results.flow;
 }

@@ -1,5 +1,7 @@
 #include "core/lining/lining_context.h"
 
+#include <memory>
+
 namespace lining {
 
 void setLiningUnits(LiningContext& ctx, bool metric)
@@ -13,16 +15,14 @@ void setLiningUnits(LiningContext& ctx, bool metric)
 
 DepthSearch regularDepthSearch(const RegularGeometry& geometry, double manningK)
 {
-    return [geometry, manningK](double n, double q) {
-        return computeNormalDepth(geometry, manningK, n, q);
-    };
+    auto levels = std::make_shared<RegularLevels>(geometry);
+    return [levels, manningK](double n, double q) { return levels->search(manningK, n, q); };
 }
 
 DepthSearch irregularDepthSearch(const GroundPoints& points, double slope, double manningK)
 {
-    return [points, slope, manningK](double n, double q) {
-        return computeNormalDepthIrregular(points, slope, manningK, n, q);
-    };
+    auto levels = std::make_shared<IrregularLevels>(points);
+    return [levels, slope, manningK](double n, double q) { return levels->search(slope, manningK, n, q); };
 }
 
 } // namespace lining

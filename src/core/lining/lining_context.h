@@ -32,7 +32,8 @@ struct LiningContext {
 // Manning's K 1.486 | 1.
 void setLiningUnits(LiningContext& ctx, bool metric);
 
-// The two searches over a loaded geometry, as a context holds them.
+// The two searches over a loaded geometry, as a context holds them: the
+// searches of one such search's copies share the section's levels.
 DepthSearch regularDepthSearch(const RegularGeometry& geometry, double manningK);
 DepthSearch irregularDepthSearch(const GroundPoints& points, double slope, double manningK);
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace lining {
 
@@ -78,38 +80,141 @@ double manningDischarge(double manningK, double n, double area, double wettedPer
     return conveyedDischarge(num::divide(manningK, n), area, wettedPerimeter, num::power(slope, 0.5));
 }
 
-FlowAtDepth computeNormalDepth(const RegularGeometry& g, double manningK, double n, double q)
+void SectionLevels::append(Level next)
 {
-    checkRoughnessAndSlope(n, g.bedSlope);
+    const bool first = levels_.empty();
+    double area = first ? 0.0 : maxArea_.back();
+    double radiusPower = first ? 0.0 : maxRadiusPower_.back();
+    if (next.tested) {
+        area = std::max(area, next.area);
+        radiusPower = next.error.isEmpty() ? std::max(radiusPower, next.radiusPower)
+                                           : std::numeric_limits<double>::infinity();
+    }
+    levels_.push_back(std::move(next));
+    maxArea_.push_back(area);
+    maxRadiusPower_.push_back(radiusPower);
+}
+
+bool SectionLevels::hasLevel(std::size_t k)
+{
+    while (k >= levels_.size()) {
+        if (!measureNext())
+            return false;
+    }
+    return true;
+}
+
+bool SectionLevels::boundReaches(std::size_t k, double c, double s, double q) const
+{
+    // Each product rounds monotonically in its non-negative factors, so the
+    // discharge at a tested level never exceeds this bound; a bound that
+    // overflows counts as reaching, as an overflow stops the stepped search.
+    const double bound = c * maxArea_[k] * maxRadiusPower_[k] * s;
+    return !(bound < q);
+}
+
+std::size_t SectionLevels::firstLevelCarrying(double c, double s, double q)
+{
+    // Measure on until the bound reaches q; the bound never falls, so the
+    // first level it reaches at is found by bisection over the step index.
+    while (levels_.empty() || !boundReaches(levels_.size() - 1, c, s, q)) {
+        if (!measureNext())
+            throw CannotCarryDischarge();
+    }
+    std::size_t low = 0;
+    std::size_t high = levels_.size() - 1;
+    while (low < high) {
+        const std::size_t mid = low + (high - low) / 2;
+        if (boundReaches(mid, c, s, q))
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    // From there the exact test of the stepped search, level by level.
+    for (std::size_t k = low;; ++k) {
+        if (!hasLevel(k))
+            throw CannotCarryDischarge();
+        const Level& at = levels_[k];
+        if (!at.tested)
+            continue;
+        if (!at.error.isEmpty())
+            raiseRunTimeError(at.error);
+        if (num::finite(c * at.area * at.radiusPower * s) >= q)
+            return k;
+    }
+}
+
+namespace {
+
+// (A / P)^0.6667 of a level, or the error its division or power raises.
+void measureRadiusPower(SectionLevels::Level& at)
+{
+    try {
+        at.radiusPower = num::power(num::divide(at.area, at.wettedPerimeter), 0.6667);
+    } catch (const RunTimeError& e) {
+        at.error = e.description();
+    }
+}
+
+} // namespace
+
+RegularLevels::RegularLevels(const RegularGeometry& g) : geometry_(g)
+{
+    deepest_.level = kDeepestRegularDepth;
+    deepest_.area = regularArea(g, kDeepestRegularDepth);
+    deepest_.wettedPerimeter = regularWettedPerimeter(g, kDeepestRegularDepth);
+    deepest_.tested = deepest_.area > 0.0 && deepest_.wettedPerimeter > 0.0;
+    if (deepest_.tested)
+        measureRadiusPower(deepest_);
+}
+
+bool RegularLevels::measureNext()
+{
+    // Past the deepest depth plus one step the pre-check's promise has drifted away.
+    if (!empty() && last().level > kDeepestRegularDepth + 1.0)
+        return false;
+    Level next;
+    next.level = (empty() ? 0.0 : last().level) + kDepthStep;
+    const double y = next.level;
+    next.area = regularArea(geometry_, y);
+    next.wettedPerimeter = regularWettedPerimeter(geometry_, y);
+    next.topWidth = geometry_.bottomWidth + y * (geometry_.leftSideSlope + geometry_.rightSideSlope);
+    next.tested = next.area > 0.0 && next.wettedPerimeter > 0.0;
+    if (next.tested)
+        measureRadiusPower(next);
+    append(std::move(next));
+    return true;
+}
+
+FlowAtDepth RegularLevels::search(double manningK, double n, double q)
+{
+    checkRoughnessAndSlope(n, geometry_.bedSlope);
     if (!std::isfinite(q))
         invalidArgument();
     // A section without flow area, or one that cannot carry q even at the
     // deepest depth, is refused once, before the steps.
-    const double deepArea = regularArea(g, kDeepestRegularDepth);
-    const double deepPerimeter = regularWettedPerimeter(g, kDeepestRegularDepth);
-    if (!(deepArea > 0.0) || !(deepPerimeter > 0.0)
-        || manningDischarge(manningK, n, deepArea, deepPerimeter, g.bedSlope) < q)
+    if (!deepest_.tested)
+        throw CannotCarryDischarge();
+    const double roughnessFactor = num::divide(manningK, n);
+    const double slopeFactor = num::power(geometry_.bedSlope, 0.5);
+    if (!deepest_.error.isEmpty())
+        raiseRunTimeError(deepest_.error);
+    if (num::finite(roughnessFactor * deepest_.area * deepest_.radiusPower * slopeFactor) < q)
         throw CannotCarryDischarge();
 
-    const double roughnessFactor = num::divide(manningK, n);
-    const double slopeFactor = num::power(g.bedSlope, 0.5);
+    const Level& at = level(firstLevelCarrying(roughnessFactor, slopeFactor, q));
     FlowAtDepth flow;
-    double y = 0.0;
-    for (;;) {
-        y += kDepthStep;
-        flow.area = regularArea(g, y);
-        flow.wettedPerimeter = regularWettedPerimeter(g, y);
-        if (flow.area > 0.0 && flow.wettedPerimeter > 0.0
-            && conveyedDischarge(roughnessFactor, flow.area, flow.wettedPerimeter, slopeFactor) >= q)
-            break;
-        // The pre-check guarantees an end; this only guards against drift.
-        if (y > kDeepestRegularDepth + 1.0)
-            throw CannotCarryDischarge();
-    }
-    flow.depth = y;
-    flow.velocity = num::divide(q, flow.area);
-    flow.topWidth = g.bottomWidth + y * (g.leftSideSlope + g.rightSideSlope);
+    flow.depth = at.level;
+    flow.area = at.area;
+    flow.wettedPerimeter = at.wettedPerimeter;
+    flow.velocity = num::divide(q, at.area);
+    flow.topWidth = at.topWidth;
     return flow;
+}
+
+FlowAtDepth computeNormalDepth(const RegularGeometry& g, double manningK, double n, double q)
+{
+    return RegularLevels(g).search(manningK, n, q);
 }
 
 GroundPoints loadGroundPoints(const std::array<QString, 8>& distances,
@@ -157,34 +262,55 @@ IrregularFlow irregularFlow(const GroundPoints& points, double w)
     return flow;
 }
 
-FlowAtDepth computeNormalDepthIrregular(const GroundPoints& points, double slope, double manningK,
-                                        double n, double q)
+IrregularLevels::IrregularLevels(GroundPoints points) : points_(std::move(points))
 {
-    if (points.count() < 2)
+    // Above the lower of the two outermost points the water would spill out.
+    if (points_.count() >= 2)
+        brim_ = std::min(points_.elevation.front(), points_.elevation.back());
+}
+
+bool IrregularLevels::measureNext()
+{
+    Level next;
+    next.level = empty() ? points_.minElevation + kFirstLevelAboveLowest : last().level + kDepthStep;
+    if (next.level > brim_)
+        return false;
+    const IrregularFlow at = irregularFlow(points_, next.level);
+    next.area = at.area;
+    next.wettedPerimeter = at.wettedPerimeter;
+    next.topWidth = at.topWidth;
+    measureRadiusPower(next);
+    append(std::move(next));
+    return true;
+}
+
+FlowAtDepth IrregularLevels::search(double slope, double manningK, double n, double q)
+{
+    if (points_.count() < 2)
         invalidArgument();
     checkRoughnessAndSlope(n, slope);
     if (!std::isfinite(q))
         invalidArgument();
-    // Above the lower of the two outermost points the water would spill out.
-    const double brim = std::min(points.elevation.front(), points.elevation.back());
+    // K / n and S^0.5 are first taken at the lowest level, once it is within the brim.
+    if (!hasLevel(0))
+        throw CannotCarryDischarge();
+    const double roughnessFactor = num::divide(manningK, n);
+    const double slopeFactor = num::power(slope, 0.5);
 
-    double w = points.minElevation + kFirstLevelAboveLowest;
-    for (;;) {
-        if (w > brim)
-            throw CannotCarryDischarge();
-        const IrregularFlow at = irregularFlow(points, w);
-        const double reached = manningDischarge(manningK, n, at.area, at.wettedPerimeter, slope);
-        if (reached >= q) {
-            FlowAtDepth flow;
-            flow.depth = w - points.minElevation;
-            flow.area = at.area;
-            flow.wettedPerimeter = at.wettedPerimeter;
-            flow.topWidth = at.topWidth;
-            flow.velocity = num::divide(reached, at.area);
-            return flow;
-        }
-        w += kDepthStep;
-    }
+    const Level& at = level(firstLevelCarrying(roughnessFactor, slopeFactor, q));
+    FlowAtDepth flow;
+    flow.depth = at.level - points_.minElevation;
+    flow.area = at.area;
+    flow.wettedPerimeter = at.wettedPerimeter;
+    flow.topWidth = at.topWidth;
+    flow.velocity = num::divide(roughnessFactor * at.area * at.radiusPower * slopeFactor, at.area);
+    return flow;
+}
+
+FlowAtDepth computeNormalDepthIrregular(const GroundPoints& points, double slope, double manningK,
+                                        double n, double q)
+{
+    return IrregularLevels(points).search(slope, manningK, n, q);
 }
 
 } // namespace lining

@@ -5,6 +5,15 @@
 // point for an irregular section) are the same numbers in both unit systems,
 // so every stored design keeps its digits.
 //
+// The searches of one analysis share the section's levels: each level's depth
+// (by repeated addition, as the steps go), flow area, wetted perimeter, top
+// width and (A / P)^0.6667 are measured once, as far as a search reaches.
+// Each search still forms ((K / n) · A) · (A / P)^0.6667 · S^0.5 at a level
+// and compares it with the discharge as a single stepped search would; it
+// skips only levels that a bound from the running maxima of A and
+// (A / P)^0.6667 shows cannot carry the discharge, so every depth, flow and
+// error is the one the step-by-step search gives.
+//
 // Both searches are bounded: a section that cannot carry the discharge ends
 // the search with CannotCarryDischarge instead of stepping for ever; any other
 // bad input (n or slope not finite and positive, fewer than two ground points)
@@ -14,6 +23,7 @@
 
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <vector>
 
 namespace lining {
@@ -67,6 +77,65 @@ double regularWettedPerimeter(const RegularGeometry& g, double y);
 double manningDischarge(double manningK, double n, double area, double wettedPerimeter,
                         double slope);
 
+// The levels of one section as the searches step through them, measured on
+// first reach and kept for the searches that follow.
+class SectionLevels {
+public:
+    struct Level {
+        double level = 0;            // depth y, or water surface w
+        double area = 0;
+        double wettedPerimeter = 0;
+        double topWidth = 0;
+        double radiusPower = 0;      // (A / P)^0.6667
+        QString error;               // raised by a search testing this level
+        bool tested = true;          // regular: only where A > 0 and P > 0
+    };
+
+    virtual ~SectionLevels() = default;
+
+protected:
+
+    // Index of the first level at which ((c · A) · (A / P)^0.6667) · s
+    // reaches q (c = K / n, s = S^0.5), raising a level's error or an
+    // overflow there as the stepped search does; CannotCarryDischarge when
+    // the levels end first.
+    std::size_t firstLevelCarrying(double c, double s, double q);
+    const Level& level(std::size_t k) const { return levels_[k]; }
+    bool hasLevel(std::size_t k);
+
+    // The next level appended, or false where the levels end.
+    virtual bool measureNext() = 0;
+    void append(Level next);
+    bool empty() const { return levels_.empty(); }
+    const Level& last() const { return levels_.back(); }
+
+private:
+    bool boundReaches(std::size_t k, double c, double s, double q) const;
+
+    std::vector<Level> levels_;
+    // Running maxima over the tested levels up to each index; an error level
+    // makes the radius power infinite from there on, so the bound stops there.
+    std::vector<double> maxArea_;
+    std::vector<double> maxRadiusPower_;
+};
+
+// A regular section: depths 0.01, 0.02, ... by repeated addition; past
+// 1001 the levels end.
+class RegularLevels : public SectionLevels {
+public:
+    explicit RegularLevels(const RegularGeometry& g);
+    // Velocity = q / A at the depth found.
+    FlowAtDepth search(double manningK, double n, double q);
+    const RegularGeometry& geometry() const { return geometry_; }
+
+private:
+    bool measureNext() override;
+
+    RegularGeometry geometry_;
+    // The deepest depth the capacity check tries.
+    Level deepest_;
+};
+
 // Depth tried 0.01, 0.02, ... by repeated addition until Manning's discharge
 // reaches q. Velocity = q / A at the depth found.
 FlowAtDepth computeNormalDepth(const RegularGeometry& g, double manningK, double n, double q);
@@ -94,6 +163,22 @@ struct IrregularFlow {
     double topWidth = 0;
 };
 IrregularFlow irregularFlow(const GroundPoints& points, double waterSurface);
+
+// An irregular section: water surfaces 0.001 above the lowest point, then
+// every 0.01 higher by repeated addition, up to the lower of the two
+// outermost points (that level still tried).
+class IrregularLevels : public SectionLevels {
+public:
+    explicit IrregularLevels(GroundPoints points);
+    // Velocity = the discharge reached at the level found / A.
+    FlowAtDepth search(double slope, double manningK, double n, double q);
+
+private:
+    bool measureNext() override;
+
+    GroundPoints points_;
+    double brim_ = 0;
+};
 
 // Water surface tried 0.001 above the lowest point, then every 0.01 higher,
 // up to the lower of the two outermost points (that level still tried).

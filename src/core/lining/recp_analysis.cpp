@@ -1,6 +1,7 @@
 #include "core/lining/recp_analysis.h"
 
 #include "core/lining/lining_analyses.h"
+#include "core/lining/tractive_force.h"
 #include "core/numbers.h"
 
 namespace lining {
@@ -53,7 +54,7 @@ RoughnessSeries recpAnalysis(LiningBoxes& boxes, const LiningContext& ctx)
     boxes.txtVelocity = num::formatNumber(flow.velocity, kLength);
     boxes.TWchannel = num::formatNumber(flow.depth, kLength);
     // Design shear on the bed at the normal depth.
-    boxes.DesignSS = num::formatNumber(ctx.unitWeight * flow.depth * ctx.channelSlope, kShear);
+    boxes.DesignSS = num::formatNumber(bedShear(ctx.unitWeight, flow.depth, ctx.channelSlope), kShear);
     return series;
 }
 

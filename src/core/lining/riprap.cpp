@@ -3,6 +3,7 @@
 
 #include "core/lining/lining_analyses.h"
 #include "core/lining/stone_lining.h"
+#include "core/lining/tractive_force.h"
 #include "core/numbers.h"
 
 namespace lining {
@@ -40,22 +41,11 @@ RiprapSeries riprapTrialSeries(const LiningContext& ctx, const StoneConstants& c
             return series;
         }
         ++series.trials;
-        // The first relative depth of every trial is 1 / D50.
-        FlowAtDepth flow;
-        flow.area = 0.1;
-        flow.topWidth = 0.1;
-        double trialDepth = 0.1;
-        double n = 0;
-        double meanShear = 0;
-        for (;;) {
-            const double x = num::divide(num::divide(flow.area, flow.topWidth), d50);
-            n = stoneRoughness(x, trialDepth, constants.alpha);
-            flow = ctx.search(n, ctx.designQ);
-            meanShear = gamma * num::divide(flow.area, flow.wettedPerimeter) * slope;
-            if (flow.depth <= trialDepth)
-                break;
-            trialDepth += 0.01;
-        }
+        const TrialDepthRun run = runTrialDepthLoop(ctx, 0.1, TrialDepthEnd::NotDeeper, unitRelativeDepthFlow(),
+                                                    stoneTrialRoughness(d50, constants.alpha));
+        const double trialDepth = run.trialDepth;
+        // A search's flow always has a wetted perimeter, so only the last one's shear matters.
+        const double meanShear = meanBoundaryShear(gamma, num::divide(run.flow.area, run.flow.wettedPerimeter), slope);
         const double shearVelocity = num::power(ctx.gravity * trialDepth * slope, 0.5);
         const double reynolds = shearVelocity * d50 / constants.viscosity;
         const ShieldsValues shields = shieldsValues(reynolds);
@@ -65,8 +55,8 @@ RiprapSeries riprapTrialSeries(const LiningContext& ctx, const StoneConstants& c
         if (required < d50) {
             series.d50 = d50;
             series.trialDepth = trialDepth;
-            series.flow = flow;
-            series.n = n;
+            series.flow = run.flow;
+            series.n = run.n;
             series.meanShear = meanShear;
             series.shearVelocity = shearVelocity;
             series.reynolds = reynolds;
@@ -100,8 +90,8 @@ FlowAtDepth analyzeRiprap(LiningBoxes& boxes, const LiningContext& ctx)
     results.n = shallow.n;
     results.flow = shallow.flow;
     if (shallow.passes > 0)
-        results.meanShear = gamma * num::divide(shallow.flow.area, shallow.flow.wettedPerimeter)
-                            * ctx.channelSlope;
+        results.meanShear = meanBoundaryShear(
+            gamma, num::divide(shallow.flow.area, shallow.flow.wettedPerimeter), ctx.channelSlope);
 
     const double sideSlopeD50 = sideSlopeRatio * series.d50;
     boxes.txtd50S = num::formatNumber(sideSlopeD50, QString::fromLatin1(sizes.sizeFormat));
@@ -114,7 +104,7 @@ FlowAtDepth analyzeRiprap(LiningBoxes& boxes, const LiningContext& ctx)
     // Critical shear of the class stone (Shields); the safety factor is not applied.
     results.permissibleShear =
         results.shields.shields * (stoneUnitWeight - gamma) * num::toNumber(boxes.D50Provided);
-    results.designShear = gamma * results.flow.depth * ctx.channelSlope;
+    results.designShear = bedShear(gamma, results.flow.depth, ctx.channelSlope);
     writeStoneResults(boxes, results, &series.d50, sizes.sizeFormat);
     return results.flow;
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace {
 constexpr double kMetresPerFoot = 0.3048;
@@ -67,34 +68,80 @@ ShieldsValues shieldsValues(double reynolds)
             1.0 + (reynolds - 40000.0) * (0.5 / 160000.0)};
 }
 
+TrialDepthRun runTrialDepthLoop(const LiningContext& ctx, double startDepth, TrialDepthEnd end,
+                                const FlowAtDepth& start, const TrialRoughness& roughness)
+{
+    TrialDepthRun run;
+    run.flow = start;
+    run.trialDepth = startDepth;
+    for (;;) {
+        run.n = roughness(run.flow, run.trialDepth);
+        run.flow = ctx.search(run.n, ctx.designQ);
+        ++run.passes;
+        const double depth = run.flow.depth;
+        if (end == TrialDepthEnd::NotDeeper ? depth <= run.trialDepth : depth < run.trialDepth)
+            return run;
+        run.trialDepth += 0.01;
+    }
+}
+
+FlowAtDepth unitRelativeDepthFlow()
+{
+    FlowAtDepth flow;
+    flow.area = 0.1;
+    flow.topWidth = 0.1;
+    return flow;
+}
+
+TrialRoughness stoneTrialRoughness(double d50, double alpha)
+{
+    // The relative depth repeats while the searches keep finding one level,
+    // and so does its logarithm: taken once for each new relative depth.
+    struct Last {
+        double x = std::numeric_limits<double>::quiet_NaN();
+        double divisor = 0;
+    };
+    auto last = std::make_shared<Last>();
+    return [d50, alpha, last](const FlowAtDepth& flow, double trialDepth) {
+        const double x = num::divide(num::divide(flow.area, flow.topWidth), d50);
+        if (x < 1.5 || x > 185.0)
+            return stoneRoughness(x, trialDepth, alpha);
+        if (!(x == last->x)) {
+            last->divisor = 2.25 + 5.23 * log10Of(x);
+            last->x = x;
+        }
+        return alpha * num::power(trialDepth, 1.0 / 6.0) / last->divisor;
+    };
+}
+
 ShallowFlow correctForShallowFlow(const LiningContext& ctx, double d50, const FlowAtDepth& last,
                                   double n)
 {
     ShallowFlow out{last, n, 0};
-    double dm = num::divide(last.area, last.topWidth);
+    const double dm = num::divide(last.area, last.topWidth);
     if (!(num::divide(dm, d50) < 1.5))
         return out;
-    double trialDepth = 0.01;
-    for (;;) {
-        const FlowAtDepth& f = out.flow;
-        const double froude = num::divide(num::divide(ctx.designQ, f.area), num::power(ctx.gravity * dm, 0.5));
-        const double widthRatio = num::divide(f.topWidth, d50);
-        const double b = 1.14 * num::power(num::divide(1.0, widthRatio), 0.453) * num::power(dm / d50, 0.814);
-        const double froudeFactor = num::power(0.28 * froude / b, log10Of(0.755 / b));
-        const double concentrationFactor =
-            13.434 * num::power(widthRatio, 0.492) * num::power(b, 1.025 * num::power(widthRatio, 0.118));
-        const double geometryFactor = num::power(num::divide(f.topWidth, dm), -b);
-        out.n = num::finite(num::divide(ctx.manningK * num::power(dm, 0.166667),
-                                        num::power(ctx.gravity, 0.5) * froudeFactor * concentrationFactor
-                                            * geometryFactor));
-        out.flow = ctx.search(out.n, ctx.designQ);
-        ++out.passes;
-        dm = num::divide(out.flow.area, out.flow.topWidth);
-        // The trial depth only ends the loop; it enters no relation.
-        if (out.flow.depth < trialDepth)
-            return out;
-        trialDepth += 0.01;
-    }
+    const TrialDepthRun run =
+        runTrialDepthLoop(ctx, 0.01, TrialDepthEnd::Shallower, last, [&](const FlowAtDepth& f, double) {
+            const double dm = num::divide(f.area, f.topWidth);
+            const double froude = num::divide(num::divide(ctx.designQ, f.area), num::power(ctx.gravity * dm, 0.5));
+            const double widthRatio = num::divide(f.topWidth, d50);
+            const double b = 1.14 * num::power(num::divide(1.0, widthRatio), 0.453) * num::power(dm / d50, 0.814);
+            const double froudeFactor = num::power(0.28 * froude / b, log10Of(0.755 / b));
+            const double concentrationFactor =
+                13.434 * num::power(widthRatio, 0.492) * num::power(b, 1.025 * num::power(widthRatio, 0.118));
+            const double geometryFactor = num::power(num::divide(f.topWidth, dm), -b);
+            // The trial depth only ends the loop; it enters no relation.
+            return num::finite(num::divide(ctx.manningK * num::power(dm, 0.166667),
+                                           num::power(ctx.gravity, 0.5) * froudeFactor * concentrationFactor
+                                               * geometryFactor));
+        });
+    // The hydraulic depth of every search is taken before the loop goes on or ends.
+    num::divide(run.flow.area, run.flow.topWidth);
+    out.flow = run.flow;
+    out.n = run.n;
+    out.passes = run.passes;
+    return out;
 }
 
 SideSlopeFactors sideSlopeFactors(double z)

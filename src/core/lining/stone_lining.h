@@ -11,6 +11,7 @@
 #include "core/lining/lining_context.h"
 
 #include <array>
+#include <functional>
 
 namespace lining {
 
@@ -35,6 +36,27 @@ struct ShieldsValues {
     double safetyFactor;
 };
 ShieldsValues shieldsValues(double reynolds);
+
+// The trial-depth loop of the stone linings: before each search n comes from
+// the last search's flow and the trial depth da; after it the loop ends or da
+// grows by 0.01 (repeated addition) and it goes on. The riprap trials start
+// at 0.10 and the gabion at 0.01, both from a flow of area and top width 0.1,
+// and end when the depth found is no deeper than da; the shallow-flow loop
+// starts at 0.01 from the last flow and ends when the depth is below da.
+enum class TrialDepthEnd { NotDeeper, Shallower };
+struct TrialDepthRun {
+    FlowAtDepth flow; // of the last search
+    double n = 0;     // of the last search
+    double trialDepth = 0;
+    int passes = 0;
+};
+using TrialRoughness = std::function<double(const FlowAtDepth& last, double trialDepth)>;
+TrialDepthRun runTrialDepthLoop(const LiningContext& ctx, double startDepth, TrialDepthEnd end,
+                                const FlowAtDepth& start, const TrialRoughness& roughness);
+// The first flow of the riprap trials and the gabion: relative depth 1 / D50.
+FlowAtDepth unitRelativeDepthFlow();
+// n over stone of the last flow's relative depth (hydraulic depth / D50).
+TrialRoughness stoneTrialRoughness(double d50, double alpha);
 
 // Bathurst's shallow-flow n: when the hydraulic depth of the last search is
 // below 1.5 D50, n is recomputed from the last search and the depth searched

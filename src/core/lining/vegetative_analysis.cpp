@@ -2,6 +2,7 @@
 
 #include "core/lining/grass_roughness.h"
 #include "core/lining/lining_analyses.h"
+#include "core/lining/tractive_force.h"
 #include "core/numbers.h"
 
 namespace lining {
@@ -34,7 +35,7 @@ RoughnessSeries vegetativeAnalysis(LiningBoxes& boxes, const LiningContext& ctx)
     boxes.txtVelocity = num::formatNumber(flow.velocity, kLength);
     boxes.txttopwidth = num::formatNumber(flow.topWidth, kLength);
     // Design shear on the bed at the normal depth.
-    boxes.DesignSS = num::formatNumber(ctx.unitWeight * flow.depth * ctx.channelSlope, kShear);
+    boxes.DesignSS = num::formatNumber(bedShear(ctx.unitWeight, flow.depth, ctx.channelSlope), kShear);
     return series;
 }
 

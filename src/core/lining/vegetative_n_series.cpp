@@ -1,5 +1,7 @@
 #include "core/lining/vegetative_n_series.h"
 
+#include "core/lining/tractive_force.h"
+
 #include <cmath>
 
 namespace lining {
@@ -15,7 +17,7 @@ RoughnessSeries settleLiningRoughness(const LiningContext& ctx, double startN,
         series.flow = ctx.search(series.n, ctx.designQ);
         if (series.flow.wettedPerimeter > 0.0)
             series.hydraulicRadius = series.flow.area / series.flow.wettedPerimeter;
-        series.meanShear = ctx.unitWeight * series.hydraulicRadius * ctx.channelSlope;
+        series.meanShear = meanBoundaryShear(ctx.unitWeight, series.hydraulicRadius, ctx.channelSlope);
         if (!(relationN(series.meanShear) > series.n))
             return series;
         if (series.steps >= lastStep)
