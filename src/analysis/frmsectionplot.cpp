@@ -20,7 +20,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-frmsectionplot::frmsectionplot(QWidget* parent, const SectionFace& section, const lining::LiningBoxes& lining)
+frmsectionplot::frmsectionplot(QWidget* parent, const SectionFace& section, const lining::LiningFace& lining)
     : ModalWindow(parent, QStringLiteral("frmsectionplot")), section_(section), lining_(lining)
 {
     kit::showDisabledTextPlain(this);
@@ -31,7 +31,7 @@ frmsectionplot::frmsectionplot(QWidget* parent, const SectionFace& section, cons
 
 frmsectionplot::~frmsectionplot() = default;
 
-void frmsectionplot::showModal(QWidget* parent, const SectionFace& section, const lining::LiningBoxes& lining)
+void frmsectionplot::showModal(QWidget* parent, const SectionFace& section, const lining::LiningFace& lining)
 {
     modal::show(new frmsectionplot(parent, section, lining));
 }
@@ -199,7 +199,7 @@ analysis::SectionAnalysisInputs frmsectionplot::analysisInputs() const
     in.nch = lining_.nch;
     in.Mat_type = lining_.Mat_type;
     in.TWchannel = lining_.TWchannel;
-    in.ChannelSlope = app.ChannelSlope;
+    in.ChannelSlope = lining_.ChannelSlope;
     in.ManningK = app.units.ManningK;
     in.WaterUnitWeight = app.units.WaterUnitWeight;
     return in;

@@ -2,6 +2,7 @@
 // design discharge, Save, Help and the question on closing.
 
 #include "lining/frmLining.h"
+#include "core/section_codes.h"
 
 #include "shared/app_state.h"
 #include "shared/input_procedures.h"
@@ -12,7 +13,7 @@
 #include "platform/field_events.h"
 #include "platform/text_box.h"
 #include "platform/user_dialogs.h"
-#include "sections/frmsectionmain.h"
+#include "lining/section_source.h"
 #include "store/lining_store.h"
 
 #include <QAction>
@@ -22,16 +23,13 @@
 
 namespace {
 
-frmLining* g_loaded = nullptr;
-
 const QString kExitQuestion = QStringLiteral("Exit without Saving?");
 
 } // namespace
 
-frmLining::frmLining(frmsectionmain* section)
-    : ModalWindow(section, QStringLiteral("frmLining")), section_(section), design_(section)
+frmLining::frmLining(SectionSource* section)
+    : ModalWindow(section->sectionWindow(), QStringLiteral("frmLining")), section_(section), design_(section)
 {
-    g_loaded = this;
     kit::showDisabledTextPlain(this);
     buildMenus();
     buildWindow();
@@ -52,16 +50,7 @@ frmLining::frmLining(frmsectionmain* section)
     load();
 }
 
-frmLining::~frmLining()
-{
-    if (g_loaded == this)
-        g_loaded = nullptr;
-}
-
-frmLining* frmLining::loaded()
-{
-    return g_loaded;
-}
+frmLining::~frmLining() = default;
 
 // --- the face -------------------------------------------------------------------
 
@@ -76,6 +65,11 @@ lining::LiningBoxes frmLining::face() const
     for (const BoxRow& row : boxRows_)
         textOf(boxes, row) = fields::text(row.box);
     return boxes;
+}
+
+lining::LiningFace frmLining::summaryFace() const
+{
+    return {face(), design_.ChannelSlope};
 }
 
 void frmLining::showBoxes(const lining::LiningBoxes& boxes)
@@ -127,7 +121,7 @@ void frmLining::load()
     }
     lining::LiningContext units;
     lining::setLiningUnits(units, metric);
-    app.LiningUnitWeight = units.unitWeight;
+    design_.LiningUnitWeight = units.unitWeight;
     app.units.ManningK = units.manningK;
     InitLiningPanels();
     ShowSoilInputFrame();
@@ -153,7 +147,7 @@ void frmLining::SetNewLiningDefaults()
 {
     const SectionFace section = section_->face();
     // A rectangular section starts with no material, no storm and no discharge.
-    if (section.SSoptionval == QLatin1String("REC"))
+    if (section.SSoptionval == codes::kRectangularShape)
         return;
     const bool metric = IsMetricProject();
     onBoxes([metric](lining::LiningBoxes& b) {

@@ -6,7 +6,7 @@
 #include "lining/lining_report_print.h"
 #include "platform/printer_page.h"
 #include "platform/user_dialogs.h"
-#include "sections/frmsectionmain.h"
+#include "lining/section_source.h"
 
 #include <QLabel>
 #include <QPrinter>

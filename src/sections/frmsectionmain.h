@@ -33,6 +33,7 @@
 #include "core/section_face.h"
 #include "platform/bound_fields.h"
 #include "platform/modal_window.h"
+#include "lining/section_source.h"
 
 #include <array>
 
@@ -58,7 +59,7 @@ struct DitchStationTexts {
     QString toR;
 };
 
-class frmsectionmain : public ModalWindow {
+class frmsectionmain : public ModalWindow, public SectionSource {
     Q_OBJECT
 public:
     frmsectionmain(QWidget* parent, const DitchStationTexts& ditchStations);
@@ -67,7 +68,7 @@ public:
 
     // ===== what other windows read, and their named writes ======================
     // The texts of the section shown, as the boxes show them now.
-    SectionFace face() const;
+    SectionFace face() const override;
     // The Tc dialog's SAVE: the Tc, its list of H, L and Tc, and the flag that
     // the Tc was computed.
     void SetTc(const QString& tc);
@@ -81,7 +82,8 @@ public:
     void SetIntensities(const std::array<QString, 4>& texts);
     // The irregular point loader of the lining window: an empty bed slope of
     // the irregular section becomes "0.0".
-    void FillEmptyIrregularSlope();
+    void FillEmptyIrregularSlope() override;
+    QWidget* sectionWindow() override { return this; }
 
     // ===== frame of the window =================================================
     IndexedToolBar* Toolbar1;

@@ -95,14 +95,6 @@ struct AppState {
     WindowControl windows;
     SectionChain chain;
     StormData storm;
-
-    // Working values of the lining and analysis windows
-    double ChannelBottomWidth = 0;
-    double LeftSideSlope = 0;
-    double RightSideSlope = 0;
-    double ChannelSlope = 0;
-    double LiningCoefficient = 0;
-    double LiningUnitWeight = 0;
 };
 
 // The one instance every window shares.

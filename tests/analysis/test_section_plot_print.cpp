@@ -105,7 +105,7 @@ void TestSectionPlotPrint::page_of_the_section()
     const QString pdf = env->path("section.pdf");
     env->dialogs().confirmPrinterToPdf(pdf);
     const SectionFace s = irregular ? PlotFixture::vSection() : PlotFixture::trapezoid();
-    const lining::LiningBoxes l = irregular ? PlotFixture::vSectionLining() : PlotFixture::trapezoidLining();
+    const lining::LiningFace l = irregular ? PlotFixture::vSectionLining() : PlotFixture::trapezoidLining();
     QImage drawn;
     fx.open(s, l, [&](frmsectionplot* w) {
         test::enter(w->txtRemarks, "CHECK ON SITE");

@@ -192,7 +192,7 @@ void TestSectionPlotWindow::irregular_freeboard_follows_the_design_depth()
     QFETCH(QString, designDepth);
     QFETCH(QString, remark);
     PlotFixture fx(*env);
-    lining::LiningBoxes l = PlotFixture::vSectionLining();
+    lining::LiningFace l = PlotFixture::vSectionLining();
     l.TWchannel = designDepth;
     fx.open(PlotFixture::vSection(), l, [&](frmsectionplot* w) {
         QCOMPARE(w->txtRemarks->text(), remark);
@@ -428,7 +428,7 @@ void TestSectionPlotWindow::opened_over_the_section_window()
     test::DitchFixture fx(*env);
     fx.addSection(test::sectionRow("1", 0, 100, stored));
     test::withStoredSections(*env, fx, [&](frmsectionmain* s) {
-        const lining::LiningBoxes lining =
+        const lining::LiningFace lining =
             irregular ? PlotFixture::vSectionLining() : PlotFixture::trapezoidLining();
         test::expectModal("frmsectionplot", [&](QDialog* d) {
             auto* w = static_cast<frmsectionplot*>(d);

@@ -84,9 +84,9 @@ void TestLiningDesign::regularSections()
         QCOMPARE(num::formatNumber(y, "0.00"), depth);
         QCOMPARE(num::formatNumber(design.FlowTopWidth, "0.00"), topWidth);
         QCOMPARE(num::formatNumber(design.FlowVelocity, "0.000"), velocity);
-        QCOMPARE(app.ChannelSlope, slope.toDouble());
-        QCOMPARE(app.ChannelBottomWidth, shape == "TRI" ? 0.0 : b.toDouble());
-        QCOMPARE(app.LeftSideSlope, shape == "REC" ? 0.0 : z.toDouble());
+        QCOMPARE(design.ChannelSlope, slope.toDouble());
+        QCOMPARE(design.ChannelBottomWidth, shape == "TRI" ? 0.0 : b.toDouble());
+        QCOMPARE(design.LeftSideSlope, shape == "REC" ? 0.0 : z.toDouble());
     });
 }
 
@@ -94,7 +94,7 @@ void TestLiningDesign::irregularSection()
 {
     onSection(Shape::Irregular, [&](frmsectionmain* s) {
         LiningDesign design(s);
-        app.ChannelSlope = 0.01;
+        design.ChannelSlope = 0.01;
         const double y = design.ComputeNormalDepthIrregular(0.030, 20);
         // 0.001 above the lowest point and eleven steps of 0.01 (see the analysis test's figures).
         QCOMPARE(num::formatNumber(y, "0.000"), QString("1.111"));
@@ -111,7 +111,7 @@ void TestLiningDesign::emptyIrregularSlope()
     onSection(Shape::Irregular, [&](frmsectionmain* s) {
         s->Slope_Irr->clear();
         LiningDesign design(s);
-        app.ChannelSlope = 0.01;
+        design.ChannelSlope = 0.01;
         QVERIFY_THROWS_EXCEPTION(IrregularSlopeRefused, design.ComputeNormalDepthIrregular(0.030, 20));
         QCOMPARE(s->Slope_Irr->text(), QString("0.0"));
         QCOMPARE(design.GroundPointCount, qint16(0));
@@ -127,7 +127,7 @@ void TestLiningDesign::pointsAfterAnEmptyPairAreIgnored()
         s->GRDist[4]->setText("30");
         s->GRElev[4]->setText("2");
         LiningDesign design(s);
-        app.ChannelSlope = 0.01;
+        design.ChannelSlope = 0.01;
         design.ComputeNormalDepthIrregular(0.030, 20);
         QCOMPARE(design.GroundPointCount, qint16(3));
         QCOMPARE(design.MinGroundElevation, 8.0);
@@ -138,7 +138,7 @@ void TestLiningDesign::failedLoadKeepsNoEarlierPoints()
 {
     onSection(Shape::Irregular, [&](frmsectionmain* s) {
         LiningDesign design(s);
-        app.ChannelSlope = 0.01;
+        design.ChannelSlope = 0.01;
         design.ComputeNormalDepthIrregular(0.030, 20);
         s->GRElev[1]->setText("8-");
         QVERIFY_THROWS_EXCEPTION(RunTimeError, design.ComputeNormalDepthIrregular(0.030, 20));

@@ -75,9 +75,9 @@ SectionFace PlotFixture::vSection()
     return s;
 }
 
-lining::LiningBoxes PlotFixture::trapezoidLining()
+lining::LiningFace PlotFixture::trapezoidLining()
 {
-    lining::LiningBoxes l;
+    lining::LiningFace l;
     l.LDitch_Number = QStringLiteral("D1");
     l.LSection_Number = QStringLiteral("1");
     l.txtFrequency = QStringLiteral("10-Year");
@@ -87,13 +87,13 @@ lining::LiningBoxes PlotFixture::trapezoidLining()
     l.txt_n = QStringLiteral("0.030");
     l.TWchannel = QStringLiteral("1.00");
     l.txttopwidth = QStringLiteral("6.00");
-    app.ChannelSlope = 0.01;
+    l.ChannelSlope = 0.01;
     return l;
 }
 
-lining::LiningBoxes PlotFixture::vSectionLining()
+lining::LiningFace PlotFixture::vSectionLining()
 {
-    lining::LiningBoxes l;
+    lining::LiningFace l;
     l.LDitch_Number = QStringLiteral("D1");
     l.LSection_Number = QStringLiteral("2");
     l.txtFrequency = QStringLiteral("10-Year");
@@ -103,7 +103,7 @@ lining::LiningBoxes PlotFixture::vSectionLining()
     l.txt_n = QStringLiteral("0.030");
     l.TWchannel = QStringLiteral("0.56");
     l.txttopwidth = QStringLiteral("5.61");
-    app.ChannelSlope = 0.1;
+    l.ChannelSlope = 0.1;
     return l;
 }
 
@@ -133,7 +133,7 @@ QList<PlotFields> PlotFixture::storedRows(const QString& section) const
     return rows;
 }
 
-void PlotFixture::open(const SectionFace& section, const lining::LiningBoxes& lining, const PlotScript& script)
+void PlotFixture::open(const SectionFace& section, const lining::LiningFace& lining, const PlotScript& script)
 {
     expectModal(QStringLiteral("frmsectionplot"),
                 [script](QDialog* w) { script(static_cast<frmsectionplot*>(w)); });
