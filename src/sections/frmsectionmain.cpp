@@ -29,7 +29,8 @@
 const QString frmsectionmain::kMetricFreeboard = QStringLiteral("0.150");
 
 frmsectionmain::frmsectionmain(QWidget* parent, const DitchStationTexts& ditchStations)
-    : ModalWindow(parent, QStringLiteral("frmsectionmain")), ditchStations_(ditchStations)
+    : ModalWindow(parent, QStringLiteral("frmsectionmain")), ditchNumber_(app.windows.SelectedDitch),
+      ditchStations_(ditchStations)
 {
     buildMenus();
     buildWindow();
@@ -84,11 +85,11 @@ void frmsectionmain::load()
     }
     GetDitchStations();
     ClearPreviousSection();
-    get_Section_records(app.windows.SelectedDitch);
+    get_Section_records(ditchNumber_);
     resumeNext([&] { BindSectionFields(); });
     InitTab(0);
     restorePointer();
-    get_flexgrid2_records(app.windows.SelectedDitch);
+    get_flexgrid2_records(ditchNumber_);
     flexgrid2->setDataSource(Adodc2);
     if (sectionCount() > 0) {
         showScreenMode(ScreenMode::View);

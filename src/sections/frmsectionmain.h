@@ -1,5 +1,6 @@
 #pragma once
-// The section window: the chain of sections of one ditch (SelectedDitch).
+// The section window: the chain of sections of one ditch (SelectedDitch when
+// it opens).
 // The ditch register shows it modally in a re-show loop on SectionFormDone;
 // every command that changes the list unloads the window with the flag false,
 // so that it comes back freshly loaded with the remembered row selected.
@@ -367,6 +368,8 @@ private:
 
     BoundFields bound_;
     ScreenMode mode_ = ScreenMode::View;
+    // The ditch it was opened for (SelectedDitch when it opened).
+    const QString ditchNumber_;
     DitchStationTexts ditchStations_;
     QString chainDitch_; // the ditch whose rows adoSectionRS holds
 

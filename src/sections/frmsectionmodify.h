@@ -1,8 +1,8 @@
 #pragma once
 // The section renumber dialog: shows CurrentSectionNumber, takes a number the
 // ditch does not use yet and leaves it in NewSectionNumber (empty when
-// cancelled). The section window that opens it says which numbers its list
-// already holds.
+// cancelled). The section window that opens it says which numbers the ditch
+// already uses (its sections and its lining rows).
 
 #include "platform/modal_window.h"
 

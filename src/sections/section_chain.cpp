@@ -34,7 +34,7 @@ void frmsectionmain::GetPreviousSection()
 {
     std::optional<store::Row> row;
     resumeNext([&] {
-        row = store::SectionStore(app.project.ProjectConn).previousSection(app.windows.SelectedDitch, PrevSectionNumber);
+        row = store::SectionStore(app.project.ProjectConn).previousSection(ditchNumber_, PrevSectionNumber);
     });
     // A failed query or a missing row leaves every value as it was.
     if (!row)
@@ -70,7 +70,7 @@ void frmsectionmain::GetPreviousLiningVelocity()
 {
     app.chain.PrevVelocity.clear();
     resumeNext([&] {
-        app.chain.PrevVelocity = store::LiningStore(app.project.ProjectConn).velocity(app.windows.SelectedDitch, PrevSectionNumber);
+        app.chain.PrevVelocity = store::LiningStore(app.project.ProjectConn).velocity(ditchNumber_, PrevSectionNumber);
     });
 }
 

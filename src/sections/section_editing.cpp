@@ -86,7 +86,7 @@ void frmsectionmain::AddRecord()
     resumeNext([&] { adoSectionRS->addNew(); });
     section_number->setEnabled(true);
     Tc->setEnabled(true);
-    Ditch_Number->setText(app.windows.SelectedDitch);
+    Ditch_Number->setText(ditchNumber_);
     lblStatus->setText(section_number->text());
 }
 
@@ -268,7 +268,7 @@ void frmsectionmain::mnuSave_Click()
     // The grid's rows as they now stand, counted rather than read again: the
     // reload below reads them.
     int rows = sectionCount();
-    resumeNext([&] { rows = store::SectionStore(app.project.ProjectConn).count(app.windows.SelectedDitch); });
+    resumeNext([&] { rows = store::SectionStore(app.project.ProjectConn).count(ditchNumber_); });
     const ScreenMode mode = mode_;
     if (mode == ScreenMode::Edit && adoSectionRS->recordCount() >= 2 && flexgrid2->row() != rows)
         ui::msgBox(QStringLiteral("The current section values have been changed!\nPlease review results for all "
@@ -328,7 +328,7 @@ void frmsectionmain::DeleteCurrentSection()
                    ui::Buttons::YesNo, ui::Icon::Exclamation)
         == ui::Answer::Yes) {
         const bool deleted =
-            trapReport([&] { store::SectionStore(app.project.ProjectConn).deleteSection(app.windows.SelectedDitch, number); });
+            trapReport([&] { store::SectionStore(app.project.ProjectConn).deleteSection(ditchNumber_, number); });
         if (deleted) {
             if (row >= 1)
                 app.windows.SectionGridRow = static_cast<qint16>(row - 1);
@@ -338,7 +338,7 @@ void frmsectionmain::DeleteCurrentSection()
     }
     // Counted, not read again: the window reloads next.
     resumeNext([&] {
-        if (store::SectionStore(app.project.ProjectConn).count(app.windows.SelectedDitch) == 0)
+        if (store::SectionStore(app.project.ProjectConn).count(ditchNumber_) == 0)
             ui::msgBox(QStringLiteral("No Sections for this Ditch!  Please Add Sections"), ui::Buttons::Ok,
                        ui::Icon::Information);
     });

@@ -165,7 +165,7 @@ bool frmsectionmain::search_sections(const QString& value, const QString& fieldN
     if (fieldName != QLatin1String("SECTION_NUMBER"))
         return false;
     try {
-        return store::SectionStore(app.project.ProjectConn).numberInUse(app.windows.SelectedDitch, value);
+        return store::SectionStore(app.project.ProjectConn).numberInUse(ditchNumber_, value);
     } catch (const RunTimeError&) {
         // A look-up that failed never lets a number pass as free.
         return true;

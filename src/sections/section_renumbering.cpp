@@ -24,10 +24,10 @@ const QString kInUse = QStringLiteral("New Section already exist in the database
 
 // A lining row under the number (its section deleted) would be merged with the
 // renumbered section's.
-bool hasLiningRow(const QString& number)
+bool hasLiningRow(const QString& ditch, const QString& number)
 {
     try {
-        return store::LiningStore(app.project.ProjectConn).hasSection(app.windows.SelectedDitch, number);
+        return store::LiningStore(app.project.ProjectConn).hasSection(ditch, number);
     } catch (const RunTimeError&) {
         return true;
     }
@@ -57,13 +57,15 @@ void frmsectionmain::ModifySectionNumber()
             app.windows.NewSectionNumber.clear();
             app.windows.CurrentSectionNumber = selected;
             modal::show(new frmsectionmodify(
-                this, [this](const QString& n) { return search_sections(n, QStringLiteral("SECTION_NUMBER")); }));
+                this, [this](const QString& n) {
+                    return search_sections(n, QStringLiteral("SECTION_NUMBER")) || hasLiningRow(ditchNumber_, n);
+                }));
             if (app.windows.NewSectionNumber.isEmpty() || app.windows.NewSectionNumber == app.windows.CurrentSectionNumber)
                 return;
             showHourglass();
             // Both tables or neither.
             store::SectionStore(app.project.ProjectConn)
-                .renumber(app.windows.SelectedDitch, app.windows.CurrentSectionNumber, app.windows.NewSectionNumber);
+                .renumber(ditchNumber_, app.windows.CurrentSectionNumber, app.windows.NewSectionNumber);
             restorePointer();
             ui::msgBox(QStringLiteral("Update completed! Please Refresh the screen to verify your changes"),
                        ui::Buttons::Ok, ui::Icon::Information);
@@ -105,7 +107,7 @@ frmsectionmodify::frmsectionmodify(QWidget* parent, NumberInUse listed)
 void frmsectionmodify::cmdmodaccept_Click()
 {
     const QString number = newsectionnumber->text();
-    const bool inUse = !number.isEmpty() && ((listed_ && listed_(number)) || hasLiningRow(number));
+    const bool inUse = !number.isEmpty() && listed_ && listed_(number);
     if (inUse) {
         ui::msgBox(kInUse, ui::Buttons::Ok, ui::Icon::Exclamation);
         newsectionnumber->clear();
