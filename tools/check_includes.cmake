@@ -3,7 +3,10 @@
 #  - a file under src/core that includes a header of a Qt module other than
 #    Core, or SQLite's (system headers share one include root);
 #  - an include under src/ that climbs with "..", which would reach around
-#    its layer's include root.
+#    its layer's include root;
+#  - an include from a folder to one of its own level or above in the order
+#    below, so the folders' include graph has no circle (windows open the
+#    windows above them in this list and read the faces of those below).
 #   cmake -DSRC_DIR=... -DQT_INCLUDE_DIR=... -P check_includes.cmake
 set(faults "")
 file(GLOB_RECURSE all_files ${SRC_DIR}/*)
@@ -15,6 +18,57 @@ foreach(f ${all_files})
     list(APPEND faults "${rel}: ${line}")
   endforeach()
 endforeach()
+# From the bottom: a folder may include its own files and those of folders
+# of a lower rank.
+set(folder_ranks
+  core 0  core/sections 1  core/lining 1  core/analysis 2  core/report 3
+  platform 4  store 5  shared 6  report 7  analysis 7  lining 8  sections 9
+  ditches 10  app 11)
+function(folder_rank folder out)
+  list(FIND folder_ranks "${folder}" i)
+  if(folder STREQUAL "" OR i EQUAL -1)
+    set(${out} "" PARENT_SCOPE)
+  else()
+    math(EXPR j "${i} + 1")
+    list(GET folder_ranks ${j} rank)
+    set(${out} ${rank} PARENT_SCOPE)
+  endif()
+endfunction()
+# The folder of a path below src/: core's subfolders count on their own.
+function(folder_of path out)
+  if(path MATCHES "^core/([a-z_]+)/")
+    set(${out} "core/${CMAKE_MATCH_1}" PARENT_SCOPE)
+  elseif(path MATCHES "^([a-z_]+)/")
+    set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+  else()
+    set(${out} "" PARENT_SCOPE)
+  endif()
+endfunction()
+foreach(f ${all_files})
+  if(NOT f MATCHES "\\.(h|cpp)$")
+    continue()
+  endif()
+  file(RELATIVE_PATH rel ${SRC_DIR} ${f})
+  folder_of(${rel} from)
+  folder_rank("${from}" from_rank)
+  if(from_rank STREQUAL "")
+    list(APPEND faults "${rel}: its folder has no place in the order of the layers")
+    continue()
+  endif()
+  file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z_]+/")
+  foreach(line ${lines})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*$" "\\1" header "${line}")
+    folder_of(${header} to)
+    folder_rank("${to}" to_rank)
+    if(to STREQUAL from OR to_rank STREQUAL "")
+      continue()
+    endif()
+    if(NOT to_rank LESS from_rank)
+      list(APPEND faults "${rel}: #include \"${header}\" reaches a folder at or above its own")
+    endif()
+  endforeach()
+endforeach()
+
 set(CORE_DIR ${SRC_DIR}/core)
 file(GLOB_RECURSE files ${CORE_DIR}/*)
 foreach(f ${files})
