@@ -45,6 +45,37 @@ void TestLiningBareSoilRigid::lookup_data()
     QTest::addColumn<QString>("permissible");
     QTest::addColumn<QString>("n");
     // Boxes before the look-up hold "old" and "0.099".
+    // The whole table, both unit systems, the texts digit for digit.
+    const struct {
+        const char* type;
+        const char* english;
+        const char* metric;
+        const char* n;
+    } table[] = {
+        {"Fine sand, colloidal", "0.027", "1.293", "0.02"},
+        {"Sandy loam, non-colloidal", "0.037", "1.772", "0.02"},
+        {"Silt loam, non-colloidal", "0.048", "2.298", "0.02"},
+        {"Alluvial silts, non-colloidal", "0.048", "2.298", "0.02"},
+        {"Ordinary firm loam", "0.075", "3.591", "0.02"},
+        {"Volcanic ash", "0.075", "3.591", "0.02"},
+        {"Stiff clay, very colloidal", "0.26", "12.449", "0.025"},
+        {"Alluvial silts, colloidal", "0.26", "12.449", "0.025"},
+        {"Shales and hardpans", "0.67", "32.082", "0.025"},
+        {"Fine gravel", "0.075", "3.591", "0.02"},
+        {"Graded loam to cobbles (non-colloidal)", "0.38", "18.194", "0.03"},
+        {"Graded silts to cobbles (colloidal)", "0.43", "20.588", "0.03"},
+        {"Coarse gravel, non-colloidal", "0.3", "14.364", "0.025"},
+        {"Cobbles and shingles", "0.91", "43.571", "0.035"},
+        {"Concrete", "75.0", "4000.0", "0.013"},
+        {"Grouted Riprap", "28.0", "1500.0", "0.030"},
+        {"Stone Masonry", "28.0", "1500.0", "0.032"},
+        {"Soil Cement", "45.0", "2400.0", "0.022"},
+        {"Asphalt", "28.0", "1500.0", "0.016"},
+    };
+    for (const auto& row : table) {
+        QTest::addRow("table, ft: %s", row.type) << row.type << false << row.english << row.n;
+        QTest::addRow("table, m: %s", row.type) << row.type << true << row.metric << row.n;
+    }
     QTest::newRow("fine sand: n written 0.02") << "Fine sand, colloidal" << false << "0.027" << "0.02";
     QTest::newRow("coarse gravel: 0.3, not 0.300") << "Coarse gravel, non-colloidal" << false << "0.3" << "0.025";
     QTest::newRow("shales, metric") << "Shales and hardpans" << true << "32.082" << "0.025";
