@@ -102,6 +102,14 @@ void TestLiningGabion::shallow_flow_in_a_trapezoid()
     LiningBoxes b = gabionBoxes("1.0");
     lining::analyzeGabion(b, ctx);
     QCOMPARE(b.TWchannel, QString("1.14"));
+    // At 1.14: A = 2 (1.14) + 3 (1.14)^2 = 6.1788, T = 8.84, dm = 0.698959, V = 20 / 6.1788 = 3.23687.
+    // The shallow-flow n there, D50 1.0: Fr = (20 / 6.1788) / (32.2 dm)^0.5 = 0.682295;
+    // T/D50 = 8.84; b = 1.14 (1 / 8.84)^0.453 (0.698959)^0.814 = 0.317355; f(Fr) = (0.28 Fr / b)
+    // ^log10(0.755 / b) = 0.826105; f(REG) = 13.434 (8.84)^0.492 b^(1.025 (8.84)^0.118) = 8.572747;
+    // f(CG) = (8.84 / dm)^-b = 0.446966; n = 1.486 dm^0.166667 / (32.2^0.5 f(Fr) f(REG) f(CG)) = 0.077936.
+    QCOMPARE(b.nch, QString("0.078"));
+    QCOMPARE(b.txttopwidth, QString("8.84"));
+    QCOMPARE(b.txtVelocity, QString("3.24"));
     // dm / D50 at 1.14: (2.28 + 3.8988) / 8.84 = 0.699 < 1.5. The depth loop
     // stepped its trial depth from 0.01 up to the depth (114 searches or more),
     // and the shallow-flow loop again from 0.01 until it passed 1.14 (115 or
