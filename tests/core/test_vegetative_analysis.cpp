@@ -35,6 +35,7 @@ private slots:
     void cover_factor_with_a_leading_blank();
     void loop_runs_once_when_the_grass_needs_no_more_than_the_start();
     void metric_channel_settles_like_the_english_one();
+    void metric_class_d_channel();
     void bad_inputs_end_the_analysis_data();
     void bad_inputs_end_the_analysis();
     void failed_depth_search_ends_the_analysis();
@@ -140,6 +141,27 @@ void TestVegetativeAnalysis::metric_channel_settles_like_the_english_one()
     QCOMPARE(boxes.txttopwidth, QStringLiteral("3.53"));
     QCOMPARE(boxes.DesignSS, QStringLiteral("71.613"));
     QCOMPARE(boxes.txtPermSSL, QStringLiteral("655.304"));
+}
+
+void TestVegetativeAnalysis::metric_class_d_channel()
+{
+    // The class D example in SI (tau_p,soil 0.037 lb/ft2 = 1.772 Pa): 28 steps to n 0.042 as
+    // in feet; depth 0.42 m (1.38 ft = 0.4206 m): A = 0.256032 + 0.3528 = 0.608832,
+    // P = 0.6096 + 2 (0.42) sqrt 5 = 2.487897, tau0 = 9810 (0.244720) 0.01 = 24.007 Pa,
+    // V = 0.566336 / 0.608832 = 0.930201, T = 0.6096 + 4 (0.42) = 2.2896;
+    // 9810 (0.42) 0.01 = 41.202; tau_p = 1.772 / 0.21 (0.042 / 0.016)^2 = 8.438095 (6.890625)
+    // = 58.1437: STABLE, as in feet.
+    lining::LiningBoxes boxes = grassBoxes("0.147");
+    boxes.txtPermSS = "1.772";
+    const lining::RoughnessSeries series = lining::vegetativeAnalysis(boxes, channel::trapezoid(true));
+    QCOMPARE(series.steps, 28);
+    QCOMPARE(boxes.txt_n, QStringLiteral("0.042"));
+    QCOMPARE(boxes.TWchannel, QStringLiteral("0.42"));
+    QCOMPARE(boxes.sftw, QStringLiteral("24.007"));
+    QCOMPARE(boxes.txtVelocity, QStringLiteral("0.93"));
+    QCOMPARE(boxes.txttopwidth, QStringLiteral("2.29"));
+    QCOMPARE(boxes.DesignSS, QStringLiteral("41.202"));
+    QCOMPARE(boxes.txtPermSSL, QStringLiteral("58.144"));
 }
 
 void TestVegetativeAnalysis::bad_inputs_end_the_analysis_data()
