@@ -187,9 +187,17 @@ void TestGrassRoughness::cover_factor_data()
     QTest::newRow("fair mixed") << "Fair" << "Mixed" << " 0.70";
     QTest::newRow("poor mixed") << "Poor" << "Mixed" << " 0.62";
     QTest::newRow("poor bunch") << "Poor" << "Bunch" << "0.41";
-    QTest::newRow("density in lower case: Cf stays") << "good" << "Mixed" << "0.55";
-    QTest::newRow("no growth form: Cf stays") << "Good" << "" << "0.55";
-    QTest::newRow("growth form with a blank: Cf stays") << "Good" << "Sod " << "0.55";
+    // The rest of the table, so that all fifteen cells are looked up.
+    QTest::newRow("excellent bunch") << "Excellent" << "Bunch" << "0.55";
+    QTest::newRow("excellent mixed") << "Excellent" << "Mixed" << "0.82";
+    QTest::newRow("very good sod") << "Very Good" << "Sod" << "0.95";
+    QTest::newRow("good sod") << "Good" << "Sod" << "0.90";
+    QTest::newRow("good bunch") << "Good" << "Bunch" << "0.50";
+    QTest::newRow("fair sod") << "Fair" << "Sod" << "0.84";
+    QTest::newRow("fair bunch") << "Fair" << "Bunch" << "0.47";
+    QTest::newRow("density in lower case: Cf stays") << "good" << "Mixed" << "0.01";
+    QTest::newRow("no growth form: Cf stays") << "Good" << "" << "0.01";
+    QTest::newRow("growth form with a blank: Cf stays") << "Good" << "Sod " << "0.01";
 }
 
 void TestGrassRoughness::cover_factor()
@@ -200,7 +208,8 @@ void TestGrassRoughness::cover_factor()
     lining::LiningBoxes boxes;
     boxes.txtdensity = density;
     boxes.txtgrowthform = growthForm;
-    boxes.txtCoefCf = "0.55";
+    // A value of no cell, so that every cell shows its own.
+    boxes.txtCoefCf = "0.01";
     lining::LiningBoxes expected = boxes;
     expected.txtCoefCf = cf;
     lining::computeCoverFactor(boxes);

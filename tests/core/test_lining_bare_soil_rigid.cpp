@@ -2,6 +2,7 @@
 // two analyses on the real regular search.
 
 #include "core/lining/lining_analyses.h"
+#include "core/lining/lining_driver.h"
 #include "core/lining/lining_type_table.h"
 
 #include <QTest>
@@ -32,6 +33,8 @@ private slots:
     void lookup();
     void bare_soil_worked_example();
     void rigid_worked_example();
+    void metric_twins_data();
+    void metric_twins();
     void a_rigid_type_under_bare_soil_still_looks_up();
     void rigid_runs_no_lookup();
     void analyses_end_on_bad_boxes_data();
@@ -45,6 +48,37 @@ void TestLiningBareSoilRigid::lookup_data()
     QTest::addColumn<QString>("permissible");
     QTest::addColumn<QString>("n");
     // Boxes before the look-up hold "old" and "0.099".
+    // The whole table, both unit systems, the texts digit for digit.
+    const struct {
+        const char* type;
+        const char* english;
+        const char* metric;
+        const char* n;
+    } table[] = {
+        {"Fine sand, colloidal", "0.027", "1.293", "0.02"},
+        {"Sandy loam, non-colloidal", "0.037", "1.772", "0.02"},
+        {"Silt loam, non-colloidal", "0.048", "2.298", "0.02"},
+        {"Alluvial silts, non-colloidal", "0.048", "2.298", "0.02"},
+        {"Ordinary firm loam", "0.075", "3.591", "0.02"},
+        {"Volcanic ash", "0.075", "3.591", "0.02"},
+        {"Stiff clay, very colloidal", "0.26", "12.449", "0.025"},
+        {"Alluvial silts, colloidal", "0.26", "12.449", "0.025"},
+        {"Shales and hardpans", "0.67", "32.082", "0.025"},
+        {"Fine gravel", "0.075", "3.591", "0.02"},
+        {"Graded loam to cobbles (non-colloidal)", "0.38", "18.194", "0.03"},
+        {"Graded silts to cobbles (colloidal)", "0.43", "20.588", "0.03"},
+        {"Coarse gravel, non-colloidal", "0.3", "14.364", "0.025"},
+        {"Cobbles and shingles", "0.91", "43.571", "0.035"},
+        {"Concrete", "75.0", "4000.0", "0.013"},
+        {"Grouted Riprap", "28.0", "1500.0", "0.030"},
+        {"Stone Masonry", "28.0", "1500.0", "0.032"},
+        {"Soil Cement", "45.0", "2400.0", "0.022"},
+        {"Asphalt", "28.0", "1500.0", "0.016"},
+    };
+    for (const auto& row : table) {
+        QTest::addRow("table, ft: %s", row.type) << row.type << false << row.english << row.n;
+        QTest::addRow("table, m: %s", row.type) << row.type << true << row.metric << row.n;
+    }
     QTest::newRow("fine sand: n written 0.02") << "Fine sand, colloidal" << false << "0.027" << "0.02";
     QTest::newRow("coarse gravel: 0.3, not 0.300") << "Coarse gravel, non-colloidal" << false << "0.3" << "0.025";
     QTest::newRow("shales, metric") << "Shales and hardpans" << true << "32.082" << "0.025";
@@ -107,6 +141,49 @@ void TestLiningBareSoilRigid::rigid_worked_example()
     QCOMPARE(b.DesignSS, QString("0.487"));
     QCOMPARE(b.sftw, QString("0.316"));
     QCOMPARE(b.txtPermSSL, QString("75.0"));
+}
+
+void TestLiningBareSoilRigid::metric_twins_data()
+{
+    QTest::addColumn<bool>("rigid");
+    QTest::addColumn<QString>("type");
+    // n, permissible, depth, top width, velocity, mean shear, design shear, verdict
+    QTest::addColumn<QStringList>("expected");
+    // The worked channel in metres: b 0.6096, side slopes 2, S 0.01, 20 (0.0283168) = 0.566336 m3/s.
+    // n 0.02: the search stops at 0.30 (A 0.36288, P 1.951241, R 0.185974), T 1.8096,
+    // V 1.560670; 9810 R 0.01 = 18.244; 9810 (0.30) 0.01 = 29.430 > 1.293: UNSTABLE, as in feet.
+    QTest::newRow("bare soil, fine sand") << false << "Fine sand, colloidal"
+                                          << QStringList{"0.02", "1.293", "0.300", "1.81", "1.56", "18.244",
+                                                         "29.430", "UNSTABLE"};
+    // n 0.013: 0.24 (A 0.261504, P 1.682913, R 0.155388), T 1.5696, V 2.165688; 15.244;
+    // 9810 (0.24) 0.01 = 23.544 < 4000.0: STABLE, as in feet.
+    QTest::newRow("rigid, concrete") << true << "Concrete"
+                                     << QStringList{"0.013", "4000.0", "0.24", "1.57", "2.17", "15.244", "23.544",
+                                                    "STABLE"};
+}
+
+void TestLiningBareSoilRigid::metric_twins()
+{
+    QFETCH(bool, rigid);
+    QFETCH(QString, type);
+    QFETCH(QStringList, expected);
+    LiningContext ctx;
+    lining::setLiningUnits(ctx, true);
+    ctx.shapeCode = "TRA";
+    ctx.channelSlope = 0.01;
+    ctx.designQ = 20 * 0.0283168;
+    ctx.search = lining::regularDepthSearch(lining::regularGeometry("TRA", "0.6096", "2", "2", "0.01"), ctx.manningK);
+    LiningBoxes b;
+    b.lining_type = type;
+    if (rigid) {
+        QVERIFY(lining::lookupLiningTypeProperties(b, true));
+        lining::analyzeRigid(b, ctx);
+    } else {
+        lining::analyzeUnvegetated(b, ctx);
+    }
+    QCOMPARE(QStringList({b.nch, b.txtPermSSL, b.TWchannel, b.txttopwidth, b.txtVelocity, b.sftw, b.DesignSS,
+                          lining::stabilityVerdict(b.DesignSS, b.txtPermSSL)}),
+             expected);
 }
 
 void TestLiningBareSoilRigid::a_rigid_type_under_bare_soil_still_looks_up()

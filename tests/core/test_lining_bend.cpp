@@ -58,39 +58,56 @@ private slots:
 
 void TestLiningBend::bare_soil_worked_example_data()
 {
+    QTest::addColumn<bool>("metric");
     QTest::addColumn<QString>("radius");
     QTest::addColumn<QString>("bendShear");
     QTest::addColumn<QString>("freeboard");
+    QTest::addColumn<QString>("depth");
+    QTest::addColumn<QString>("protection");
     // T 5.88, tau0 "0.376", d "0.970", n "0.02", V = 20 / 3.8218 = 5.233136, V^2 T = 161.0280.
+    // Kp d^(7/6) / n = 0.6 (0.97)^(7/6) / 0.02 = 0.6 (0.965088) / 0.02 = 28.9526, whatever the radius.
     // Rc 20: x 3.401361, Kb = 2.38 - 0.206 x + 0.0073 x^2 = 1.763776; 1.763776 (0.376) = 0.66318;
     // 161.0280 / (32.2 (20)) = 0.250043.
-    QTest::newRow("Rc 20: the quadratic") << "20" << "0.66" << "0.250";
+    QTest::newRow("Rc 20: the quadratic") << false << "20" << "0.66" << "0.250" << "0.970" << "28.95";
     // Rc 10: x 1.70, Kb 2; 2 (0.376) = 0.752; 161.0280 / 322 = 0.500087, twice that at 20.
-    QTest::newRow("Rc 10: x below 2") << "10" << "0.75" << "0.500";
+    QTest::newRow("Rc 10: x below 2") << false << "10" << "0.75" << "0.500" << "0.970" << "28.95";
     // Rc 60: x 10.20, Kb 1.05; 1.05 (0.376) = 0.3948; 161.0280 / 1932 = 0.083348.
-    QTest::newRow("Rc 60: x above 10") << "60" << "0.39" << "0.083";
+    QTest::newRow("Rc 60: x above 10") << false << "60" << "0.39" << "0.083" << "0.970" << "28.95";
+    // The metric twin: b 0.6096 m, 0.566336 m3/s. The search stops at 0.30 m: A = 0.6096 (0.3)
+    // + 0.09 (2) = 0.36288, P = 0.6096 + 2 (0.3) sqrt 5 = 1.951241, R = 0.185974, T = 1.8096,
+    // V = 0.566336 / 0.36288 = 1.560670; tau0 = 9810 R 0.01 = 18.244 Pa; V^2 T = 4.407627.
+    // Kp 0.74: 0.74 (0.3)^(7/6) / 0.02 = 0.74 (0.245457) / 0.02 = 9.0819.
+    // Rc 6.096: x 3.368700, Kb 1.768889; Kb (18.244) = 32.2716; 4.407627 / (9.8146 (6.096)) = 0.073669.
+    QTest::newRow("m: Rc 6.096, the quadratic") << true << "6.096" << "32.27" << "0.074" << "0.300" << "9.08";
+    // Rc 3.048: x 1.684350, Kb 2; 36.488; 0.147339.
+    QTest::newRow("m: Rc 3.048, x below 2") << true << "3.048" << "36.49" << "0.147" << "0.300" << "9.08";
+    // Rc 18.288: x 10.106101, Kb 1.05; 19.1562; 0.024557.
+    QTest::newRow("m: Rc 18.288, x above 10") << true << "18.288" << "19.16" << "0.025" << "0.300" << "9.08";
 }
 
 void TestLiningBend::bare_soil_worked_example()
 {
+    QFETCH(bool, metric);
     QFETCH(QString, radius);
     QFETCH(QString, bendShear);
     QFETCH(QString, freeboard);
-    LiningContext ctx = units(false);
+    QFETCH(QString, depth);
+    QFETCH(QString, protection);
+    LiningContext ctx = units(metric);
     ctx.shapeCode = "TRA";
     ctx.channelSlope = 0.01;
-    ctx.designQ = 20.0;
-    ctx.search = lining::regularDepthSearch(lining::regularGeometry("TRA", "2", "2", "2", "0.01"), ctx.manningK);
+    ctx.designQ = metric ? 20 * 0.0283168 : 20.0;
+    ctx.search = lining::regularDepthSearch(
+        lining::regularGeometry("TRA", metric ? "0.6096" : "2", "2", "2", "0.01"), ctx.manningK);
     LiningBoxes b;
     b.lining_type = "Fine sand, colloidal";
     b.C_Curvature = radius;
     const FlowAtDepth last = lining::analyzeUnvegetated(b, ctx);
-    QCOMPARE(b.TWchannel, QString("0.970"));
+    QCOMPARE(b.TWchannel, depth);
     QVERIFY(lining::computeBendEffects(b, ctx, last));
     QCOMPARE(b.txtBendSS, bendShear);
     QCOMPARE(b.txtSE, freeboard);
-    // Kp d^(7/6) / n = 0.6 (0.97)^(7/6) / 0.02 = 0.6 (0.965088) / 0.02 = 28.9526, whatever the radius.
-    QCOMPARE(b.txtLengthP, QString("28.95"));
+    QCOMPARE(b.txtLengthP, protection);
 }
 
 void TestLiningBend::bend_factor_boundaries_data()

@@ -348,11 +348,18 @@ void TestLiningDriver::one_channel_in_both_unit_systems_data()
     QTest::addColumn<QString>("material");
     QTest::addColumn<QString>("liningType");
     QTest::addColumn<QString>("verdict");
-    // Design shear about 1.4 lb/ft2 (68 Pa) against 0.3 lb/ft2 (14.364 Pa); with water
-    // at 9.81 N/m3 the metric shear would come out 0.069 Pa and the channel STABLE.
-    QTest::newRow("bare soil, coarse gravel: far above its limit") << "Unvegetated" << "Coarse gravel, non-colloidal"
-                                                                   << "UNSTABLE";
-    QTest::newRow("rigid, concrete: far below its limit") << "Rigid" << "Concrete" << "STABLE";
+    QTest::addColumn<QStringList>("english"); // depth, design shear
+    QTest::addColumn<QStringList>("metric");
+    // The searches by hand (depths 0.01, 0.02, ... until 1.486/n A (A/P)^0.6667 S^0.5 reaches Q):
+    // n 0.025: 1.13 ft (50 cfs), 0.35 m (1.415842 m3/s, K 1); 62.4 (1.13) 0.02 = 1.41024 lb/ft2,
+    // 9810 (0.35) 0.02 = 68.670 Pa, against 0.3 lb/ft2 and 14.364 Pa. With water at 9.81 N/m3
+    // the metric shear would come out 0.069 Pa and the channel STABLE.
+    QTest::newRow("bare soil, coarse gravel: far above its limit")
+        << "Unvegetated" << "Coarse gravel, non-colloidal" << "UNSTABLE" << QStringList{"1.130", "1.410"}
+        << QStringList{"0.350", "68.670"};
+    // n 0.013: 0.80 ft and 0.25 m; 62.4 (0.80) 0.02 = 0.9984, 9810 (0.25) 0.02 = 49.05.
+    QTest::newRow("rigid, concrete: far below its limit")
+        << "Rigid" << "Concrete" << "STABLE" << QStringList{"0.80", "0.998"} << QStringList{"0.25", "49.050"};
 }
 
 void TestLiningDriver::one_channel_in_both_unit_systems()
@@ -360,24 +367,22 @@ void TestLiningDriver::one_channel_in_both_unit_systems()
     QFETCH(QString, material);
     QFETCH(QString, liningType);
     QFETCH(QString, verdict);
+    QFETCH(QStringList, english);
+    QFETCH(QStringList, metric);
     // Trapezoid b 4 ft = 1.2192 m, side slopes 2, S 0.02, 50 cfs = 1.415842 m3/s.
-    LiningBoxes english = boxesFor(material, "50");
-    LiningBoxes metric = boxesFor(material, "1.415842");
-    english.lining_type = metric.lining_type = liningType;
-    metric.txtPermSSL = material == "Rigid" ? "4000.0" : "";
-    const LiningOutcome e = lining::runLiningAnalysis(english, regular("TRA", "4", "2", "0.02"), {"0.02", ""});
-    const LiningOutcome m =
-        lining::runLiningAnalysis(metric, regular("TRA", "1.2192", "2", "0.02", /*metric*/ true), {"0.02", ""});
-    QVERIFY(e.completed);
-    QVERIFY(m.completed);
-    QCOMPARE(english.txtLining, verdict);
-    QCOMPARE(metric.txtLining, verdict);
-    // Design shear over depth is gamma S: lb/ft2 per ft to Pa per m is 47.880259 / 0.3048.
-    const double englishRatio = num::toNumber(english.DesignSS) / num::toNumber(english.TWchannel);
-    const double metricRatio = num::toNumber(metric.DesignSS) / num::toNumber(metric.TWchannel);
-    QCOMPARE(QString::number(englishRatio * 47.880259 / 0.3048, 'g', 3), QString::number(metricRatio, 'g', 3));
-    // 62.4 (0.02) = 1.248 lb/ft3 is 196.0 Pa/m; 9810 (0.02) = 196.2 Pa/m.
-    QCOMPARE(QString::number(metricRatio, 'g', 3), QString("196"));
+    LiningBoxes e = boxesFor(material, "50");
+    LiningBoxes m = boxesFor(material, "1.415842");
+    e.lining_type = m.lining_type = liningType;
+    m.txtPermSSL = material == "Rigid" ? "4000.0" : "";
+    const LiningOutcome eo = lining::runLiningAnalysis(e, regular("TRA", "4", "2", "0.02"), {"0.02", ""});
+    const LiningOutcome mo =
+        lining::runLiningAnalysis(m, regular("TRA", "1.2192", "2", "0.02", /*metric*/ true), {"0.02", ""});
+    QVERIFY(eo.completed);
+    QVERIFY(mo.completed);
+    QCOMPARE(QStringList({e.TWchannel, e.DesignSS}), english);
+    QCOMPARE(QStringList({m.TWchannel, m.DesignSS}), metric);
+    QCOMPARE(e.txtLining, verdict);
+    QCOMPARE(m.txtLining, verdict);
 }
 
 QTEST_MAIN(TestLiningDriver)

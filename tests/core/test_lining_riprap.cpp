@@ -158,6 +158,12 @@ void TestLiningRiprap::forty_one_trials_then_shallow_flow()
     QCOMPARE(b.TWchannel, QString("1.00"));
     QCOMPARE(b.txttopwidth, QString("8.00"));
     QCOMPARE(b.txtVelocity, QString("4.00"));
+    // The n of the shallow-flow relation at the settled depth 1.00 (A 5, T 8, dm 0.625), D50 0.60:
+    // Fr = (20 / 5) / (32.2 (0.625))^0.5 = 0.891645; T/D50 = 13.3333; b = 1.14 (0.075)^0.453
+    // (1.041667)^0.814 = 0.364535; f(Fr) = (0.28 Fr / b)^log10(0.755 / b) = 0.887195;
+    // f(REG) = 13.434 (13.3333)^0.492 b^(1.025 (13.3333)^0.118) = 11.7993; f(CG) = (8 / 0.625)^-b
+    // = 0.394806; n = 1.486 (0.625)^0.166667 / (32.2^0.5 f(Fr) f(REG) f(CG)) = 0.058588.
+    QCOMPARE(b.nch, QString("0.059"));
     // V* and Re stay those of the series: (32.2 (1.15) 0.05)^0.5 = 1.360698, Re = 67085.2;
     // F* = 0.047 + 27085.2 (0.103 / 160000) = 0.0644361; tau_p = F* (102.6) 0.80 = 5.28890.
     QCOMPARE(b.Reynolds, QString("67085"));

@@ -7,6 +7,8 @@
 #include "core/numbers.h"
 #include "test_vegetative_channel.h"
 
+#include "core/lining/lining_driver.h"
+
 #include <QTest>
 
 namespace {
@@ -41,6 +43,7 @@ private slots:
     void loop_runs_once_when_the_law_gives_no_more_than_the_start();
     void constant_law_settles_at_its_n();
     void metric_channel();
+    void metric_twin_of_the_worked_example();
     void bad_inputs_end_the_analysis_data();
     void bad_inputs_end_the_analysis();
     void failed_depth_search_ends_the_analysis();
@@ -177,6 +180,29 @@ void TestRECPAnalysis::metric_channel()
     QCOMPARE(boxes.txtPermSRECP, QStringLiteral("43.329"));
     QCOMPARE(boxes.txtPermSSL, QStringLiteral("43.329"));
     QCOMPARE(boxes.DesignSS, QStringLiteral("43.164"));
+}
+
+void TestRECPAnalysis::metric_twin_of_the_worked_example()
+{
+    // The worked example with its shears converted (x 47.880259): tests at 47.880, 95.761
+    // and 191.521 Pa, tau_l 71.820, tau_s 2.394. The law's b is that of feet (-0.136282), its
+    // a = 0.037 / 95.761^b = 0.068897; 21 steps to n 0.045, depth 0.44 m, tau0 24.947 Pa.
+    // tau_p = (71.82 / 6.5) (2.394 + 6.5 / 4.3) = 11.049231 (3.905628) = 43.1542 Pa against
+    // 9810 (0.44) 0.01 = 43.164: UNSTABLE as in feet, by 0.010 Pa where feet miss by 0.007 lb/ft2.
+    lining::LiningBoxes boxes = recpBoxes();
+    boxes.testShear = {"47.880", "95.761", "191.521"};
+    boxes.txtShearL = "71.820";
+    boxes.txtPermSS = "2.394";
+    const lining::RoughnessSeries series = lining::recpAnalysis(boxes, channel::trapezoid(true));
+    QCOMPARE(series.steps, 21);
+    QCOMPARE(boxes.txtnRECP, QStringLiteral("0.045"));
+    QCOMPARE(boxes.TWchannel, QStringLiteral("0.44"));
+    QCOMPARE(boxes.txttopwidth, QStringLiteral("2.37"));
+    QCOMPARE(boxes.txtVelocity, QStringLiteral("0.86"));
+    QCOMPARE(boxes.sftw, QStringLiteral("24.947"));
+    QCOMPARE(boxes.txtPermSSL, QStringLiteral("43.154"));
+    QCOMPARE(boxes.DesignSS, QStringLiteral("43.164"));
+    QCOMPARE(lining::stabilityVerdict(boxes.DesignSS, boxes.txtPermSSL), QStringLiteral("UNSTABLE"));
 }
 
 void TestRECPAnalysis::bad_inputs_end_the_analysis_data()

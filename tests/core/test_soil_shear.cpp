@@ -138,6 +138,39 @@ void TestSoilShear::cohesive_data()
     QTest::newRow("MH PI 10 e 0.8") << false << "MH" << "10" << "0.8" << "0.8" << "0.035" << false;
     // (107 + 71.5 + 11.9) · (1.48 − 0.57·0.6)² · 1e-4 = 190.4 · 1.295044e-4 = 0.0247
     QTest::newRow("ML PI 10 e 0.6") << false << "ML" << "10" << "0.6" << "0.6" << "0.025" << false;
+    // Every row of the coefficient table in both unit systems, at PI 12 and e 0.6:
+    // (c1 144 + c2 12 + c3) (c4 + c5 0.6)^2 c6.
+    const struct {
+        const char* code;
+        const char* english;
+        const char* metric;
+    } table[] = {
+        {"GM", "0.041", "1.991"}, // 373.38 (1.110916) 1e-4 = 0.041479; 4.8e-3: 1.991
+        {"GC", "0.093", "4.484"}, // 84.0888 (1.110916) 1e-3 = 0.093416; 4.8e-2: 4.484
+        {"SM", "0.028", "1.343"}, // 251.78 (1.110916) 1e-4 = 0.027971; 4.8e-3: 1.343
+        {"SC", "0.041", "1.991"}, // as GM
+        {"ML", "0.033", "1.565"}, // 251.78 (1.295044) 1e-4 = 0.032607; 4.8e-3: 1.565
+        {"CL", "0.048", "2.321"}, // 373.38 (1.295044) 1e-4 = 0.048354; 4.8e-3: 2.321
+        {"MH", "0.046", "2.228"}, // 34.7288 (1.336798) 1e-3 = 0.046425; 4.8e-2: 2.228
+    };
+    for (const auto& row : table) {
+        QTest::addRow("table, ft: %s PI 12 e 0.6", row.code) << false << row.code << "12" << "0.6" << "0.6"
+                                                            << row.english << false;
+        QTest::addRow("table, m: %s PI 12 e 0.6", row.code) << true << row.code << "12" << "0.6" << "0.6"
+                                                           << row.metric << false;
+    }
+    // The fixed value above PI 19 of every class the rows above leave out.
+    QTest::newRow("GC PI 25: 0.15") << false << "GC" << "25" << "0.5" << "0.5" << "0.150" << false;
+    QTest::newRow("metric GC PI 25: 7.1") << true << "GC" << "25" << "0.5" << "0.5" << "7.100" << false;
+    QTest::newRow("metric SM PI 25: 7.1") << true << "SM" << "25" << "0.5" << "0.5" << "7.100" << false;
+    QTest::newRow("SC PI 25: 0.09 of every other class") << false << "SC" << "25" << "0.5" << "0.5" << "0.090"
+                                                         << false;
+    QTest::newRow("metric SC PI 25: 4.5") << true << "SC" << "25" << "0.5" << "0.5" << "4.500" << false;
+    QTest::newRow("ML PI 25: 0.09") << false << "ML" << "25" << "0.5" << "0.5" << "0.090" << false;
+    QTest::newRow("MH PI 25: 0.09") << false << "MH" << "25" << "0.5" << "0.5" << "0.090" << false;
+    QTest::newRow("metric OL PI 25: 4.5") << true << "OL" << "25" << "0.5" << "0.5" << "4.500" << false;
+    QTest::newRow("OH PI 25: 0.09") << false << "OH" << "25" << "0.5" << "0.5" << "0.090" << false;
+    QTest::newRow("metric OH PI 25: 4.5") << true << "OH" << "25" << "0.5" << "0.5" << "4.500" << false;
     QTest::newRow("empty void ratio becomes 0.5") << false << "GM" << "10" << "" << "0.5" << "0.037" << false;
     QTest::newRow("PI left empty became 0.0: the constant term") << false << "GM" << "0.0" << "0.5" << "0.5"
                                                                   // 47.7 · 1.243225e-4 = 0.0059

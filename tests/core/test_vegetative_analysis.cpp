@@ -43,6 +43,8 @@ private slots:
 
 void TestVegetativeAnalysis::worked_examples_data()
 {
+    QTest::addColumn<bool>("metric");
+    QTest::addColumn<QString>("soilShear");
     QTest::addColumn<QString>("cn");
     QTest::addColumn<int>("steps");
     QTest::addColumn<QString>("n");
@@ -56,16 +58,28 @@ void TestVegetativeAnalysis::worked_examples_data()
     // τ0 = 62.4 × 1.2817 × 0.01 = 0.7998; V = 20 / 16.32 = 1.2255; T = 2 + 4 × 2.4;
     // γ·d·S = 62.4 × 2.4 × 0.01 = 1.4976; τp = 0.037 / 0.21 × (0.142 / 0.016)² = 0.17619 × 78.7656 = 13.8778.
     QTest::newRow("class A: 128 steps to n 0.142, STABLE")
-        << "0.605" << 128 << "0.142" << "2.40" << "0.800" << "1.23" << "11.60" << "1.498" << "13.878";
+        << false << "0.037" << "0.605" << 128 << "0.142" << "2.40" << "0.800" << "1.23" << "11.60" << "1.498" << "13.878";
     // n = 0.015 + 27 × 0.001. At 1.38 ft: A = 2.76 + 3.8088 = 6.5688, P = 2 + 2·√(1.9044 + 7.6176) = 8.1716,
     // τ0 = 62.4 × 0.80386 × 0.01 = 0.5016; V = 20 / 6.5688 = 3.0447; T = 2 + 4 × 1.38;
     // γ·d·S = 0.86112; τp = 0.17619 × (0.042 / 0.016)² = 0.17619 × 6.890625 = 1.21406.
     QTest::newRow("class D: 28 steps to n 0.042, depth 1.38")
-        << "0.147" << 28 << "0.042" << "1.38" << "0.502" << "3.04" << "7.52" << "0.861" << "1.214";
+        << false << "0.037" << "0.147" << 28 << "0.042" << "1.38" << "0.502" << "3.04" << "7.52" << "0.861"
+        << "1.214";
+    // The class D example in SI (tau_p,soil 0.037 lb/ft2 = 1.772 Pa): 28 steps to n 0.042 as
+    // in feet; depth 0.42 m (1.38 ft = 0.4206 m): A = 0.256032 + 0.3528 = 0.608832,
+    // P = 0.6096 + 2 (0.42) sqrt 5 = 2.487897, tau0 = 9810 (0.244718) 0.01 = 24.007 Pa,
+    // V = 0.566337 / 0.608832 = 0.930202, T = 0.6096 + 4 (0.42) = 2.2896;
+    // 9810 (0.42) 0.01 = 41.202; tau_p = 1.772 / 0.21 (0.042 / 0.016)^2 = 8.438095 (6.890625)
+    // = 58.1437: STABLE, as in feet.
+    QTest::newRow("m: class D, 28 steps to n 0.042, depth 0.42")
+        << true << "1.772" << "0.147" << 28 << "0.042" << "0.42" << "24.007" << "0.93" << "2.29" << "41.202"
+        << "58.144";
 }
 
 void TestVegetativeAnalysis::worked_examples()
 {
+    QFETCH(bool, metric);
+    QFETCH(QString, soilShear);
     QFETCH(QString, cn);
     QFETCH(int, steps);
     QFETCH(QString, n);
@@ -76,7 +90,8 @@ void TestVegetativeAnalysis::worked_examples()
     QFETCH(QString, designShear);
     QFETCH(QString, permissible);
     lining::LiningBoxes boxes = grassBoxes(cn);
-    const lining::RoughnessSeries series = lining::vegetativeAnalysis(boxes, channel::trapezoid(false));
+    boxes.txtPermSS = soilShear;
+    const lining::RoughnessSeries series = lining::vegetativeAnalysis(boxes, channel::trapezoid(metric));
     QCOMPARE(series.steps, steps);
     QCOMPARE(boxes.txt_n, n);
     QCOMPARE(boxes.nch, n);
@@ -92,7 +107,8 @@ void TestVegetativeAnalysis::worked_examples()
 
     // The declared analysis is the same run and returns the same flow.
     lining::LiningBoxes again = grassBoxes(cn);
-    const lining::FlowAtDepth flow = lining::analyzeVegetative(again, channel::trapezoid(false));
+    again.txtPermSS = soilShear;
+    const lining::FlowAtDepth flow = lining::analyzeVegetative(again, channel::trapezoid(metric));
     QVERIFY(again == boxes);
     QCOMPARE(flow.depth, series.flow.depth);
 }

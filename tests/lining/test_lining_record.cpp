@@ -42,6 +42,8 @@ private slots:
     void frequencyOffersTheFourStormsOnly();
     void fieldNKeepsTheRoughnessOfTheAnalysis();
     void readOnlyProjectRefusesEverySave();
+    void everyFieldSavedAndReadBack_data();
+    void everyFieldSavedAndReadBack();
 };
 
 void TestLiningRecord::saveStoresTheNewRow()
@@ -253,6 +255,104 @@ void TestLiningRecord::readOnlyProjectRefusesEverySave()
     });
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll() == before);
+}
+
+void TestLiningRecord::everyFieldSavedAndReadBack_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    // A second box that shows the same field, or empty.
+    QTest::addColumn<QString>("alsoShownBy");
+    // Every text differs from the new row's default, so that a box bound to
+    // the wrong field or never written back shows.
+    const struct {
+        const char* field;
+        const char* box;
+        const char* text;
+        const char* also;
+    } rows[] = {
+        {"DITCH_NUMBER", "LDitch_Number", "D1", ""},
+        {"SECTION_NUMBER", "LSection_Number", "1", ""},
+        {"FREQUENCY", "txtFrequency", "50-Year", ""},
+        {"QDESIGN", "txtQDesign", "41.50", ""},
+        {"MAT_TYPE", "Mat_type", "Gabion", ""},
+        {"LINING_TYPE", "lining_type", "Volcanic ash", ""},
+        {"TWCHANNEL", "TWchannel", "1.23", ""},
+        {"N", "nch", "0.031", "txt_n"},
+        {"SFTW", "sftw", "0.456", ""},
+        {"DESIGNSS", "DesignSS", "0.789", ""},
+        {"PERMSSL", "txtPermSSL", "2.345", ""},
+        {"LINING", "txtLining", "UNSTABLE", ""},
+        {"TOPWIDTH", "txttopwidth", "8.76", ""},
+        {"VELOCITY", "txtVelocity", "3.21", ""},
+        {"C_CURVATURE", "C_Curvature", "45", ""},
+        {"BENDSS", "txtBendSS", "0.98", ""},
+        {"LENGTHP", "txtLengthP", "12.34", ""},
+        {"SE", "txtSE", "0.056", ""},
+        {"COVER", "txtCover", "Kudzu", ""},
+        {"CONDITION", "txtCondition", "Dense growth, uncut", ""},
+        {"RETARDANCE", "txtRetardance", "B", ""},
+        {"CN", "txtCn", "0.418", ""},
+        {"GROWTHFORM", "txtgrowthform", "Sod", ""},
+        {"DENSITY", "txtdensity", "Fair", ""},
+        {"COEFCF", "txtCoefCf", " 0.70", ""},
+        {"NS", "txtns", "0.026", ""},
+        {"SOILTYPE", "txtsoiltype", "GW Well-graded gravels/gravel-sand mixtures, little or no fines", ""},
+        {"ASTM", "txtastm", "GW", ""},
+        {"PLINDEX", "txtPI", "14", ""},
+        {"VOID", "txtvoid", "0.65", ""},
+        {"D75", "txtd75", "1.2", ""},
+        {"PERMSS", "txtPermSS", "0.480", ""},
+        {"PRODUCT", "txtProduct", "Mat B", ""},
+        {"SHEARL", "txtShearL", "2.25", ""},
+        {"TESTSHEAR0", "testShear(0)", "1.5", ""},
+        {"TESTSHEAR1", "testShear(1)", "3.0", ""},
+        {"TESTSHEAR2", "testShear(2)", "6.0", ""},
+        {"TESTN0", "testn(0)", "0.045", ""},
+        {"TESTN1", "testn(1)", "0.041", ""},
+        {"TESTN2", "testn(2)", "0.036", ""},
+        {"NRECP", "txtnRECP", "0.038", ""},
+        {"PERMSRECP", "txtPermSRECP", "1.234", ""},
+        {"STONEDENSITY", "stonedensity", "170", ""},
+        {"AVGSIDESLOPE", "txtavgsideslope", "2.5", ""},
+        {"D50P", "D50Provided", "1.30", ""},
+        {"D50S", "txtd50S", "0.95", ""},
+        {"D50", "txtd50", "0.72", ""},
+        {"SAFETYF", "SafetyF", "1.12", ""},
+        {"SHIELDS", "Shields", "0.07", ""},
+        {"REYNOLDS", "Reynolds", "81234", ""},
+        {"SHEARVELOCITY", "shearvelocity", "1.49", ""},
+    };
+    for (const auto& r : rows)
+        QTest::newRow(r.field) << r.field << r.box << r.text << r.also;
+}
+
+void TestLiningRecord::everyFieldSavedAndReadBack()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, alsoShownBy);
+    test::LiningFixture fx(*env);
+    fx.onLining(Shape::Trapezoid, [&](frmLining* l) {
+        auto* w = l->findChild<QWidget*>(box);
+        QVERIFY2(w, qPrintable(box));
+        fields::setText(w, text);
+        QCOMPARE(fields::text(w), text);
+        l->mnuSave_Click();
+    });
+    QCOMPARE(fx.stored(Shape::Trapezoid, field), text);
+    QStringList boxes{box};
+    if (!alsoShownBy.isEmpty())
+        boxes << alsoShownBy;
+    fx.onLining(Shape::Trapezoid, [&](frmLining* l) {
+        for (const QString& name : boxes) {
+            auto* w = l->findChild<QWidget*>(name);
+            QVERIFY2(w, qPrintable(name));
+            QCOMPARE(fields::text(w), text);
+        }
+    });
 }
 
 QTEST_MAIN(TestLiningRecord)

@@ -29,9 +29,8 @@ const QString kGC = "GC Clayey gravels, gravel-sand-clay mix";
 // Opens the picker from the soil block's button; the script runs in it.
 void onPicker(frmLining* l, const std::function<void(frmsoiltypes*)>& script)
 {
-    test::expectModal("frmsoiltypes", [&](QDialog* w) { script(static_cast<frmsoiltypes*>(w)); });
-    l->soil_help->click();
-    QCOMPARE(test::pendingModals(), 0);
+    QVERIFY(test::inModal(
+        "frmsoiltypes", [&](QDialog* w) { script(static_cast<frmsoiltypes*>(w)); }, [&] { l->soil_help->click(); }));
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "platform/text_box.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <exception>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -26,7 +28,14 @@ namespace {
 struct Expected {
     QString name;
     Script script;
+    quint64 id = 0;
 };
+
+quint64 nextId()
+{
+    static quint64 id = 0;
+    return ++id;
+}
 
 std::deque<Expected>& expected()
 {
@@ -57,15 +66,42 @@ QStringList& modalProblems()
     return problems;
 }
 
-void expectModal(const QString& windowName, Script script)
+namespace {
+
+quint64 expect(const QString& windowName, Script script)
 {
+    const quint64 id = nextId();
     if (insertAt() < 0) {
-        expected().push_back({windowName, std::move(script)});
-        return;
+        expected().push_back({windowName, std::move(script), id});
+        return id;
     }
     insertAt() = std::min(insertAt(), static_cast<int>(expected().size()));
-    expected().insert(expected().begin() + insertAt(), {windowName, std::move(script)});
+    expected().insert(expected().begin() + insertAt(), {windowName, std::move(script), id});
     ++insertAt();
+    return id;
+}
+
+} // namespace
+
+void expectModal(const QString& windowName, Script script)
+{
+    expect(windowName, std::move(script));
+}
+
+bool inModal(const QString& windowName, Script script, const std::function<void()>& open)
+{
+    const quint64 id = expect(windowName, std::move(script));
+    open();
+    const auto it = std::find_if(expected().begin(), expected().end(), [id](const Expected& e) { return e.id == id; });
+    if (it == expected().end())
+        return true;
+    // Never shown: the script goes now, before a later window of that name
+    // could run it with the caller's locals gone.
+    modalProblems() << QStringLiteral("expected modal window %1, never shown").arg(windowName);
+    if (insertAt() > static_cast<int>(it - expected().begin()))
+        --insertAt();
+    expected().erase(it);
+    return false;
 }
 
 int pendingModals()
@@ -97,7 +133,23 @@ void installModalDriver()
         QPointer<QDialog> guard(window);
         const int outer = insertAt();
         insertAt() = 0;
-        next.script(window);
+        // The script runs inside the window's event loop: nothing may leave
+        // it by an exception (Qt aborts on one).
+        try {
+            next.script(window);
+        } catch (const std::exception& e) {
+            modalProblems() << QStringLiteral("the script of %1 threw: %2").arg(next.name, QString::fromUtf8(e.what()));
+        } catch (...) {
+            modalProblems() << QStringLiteral("the script of %1 threw").arg(next.name);
+        }
+        // Windows the script expected and never saw go with it: their scripts
+        // may refer to the script's locals, and a failed check that returned
+        // early must not leave them to the next window of that name.
+        const int left = std::min(insertAt(), static_cast<int>(expected().size()));
+        for (int i = 0; i < left; ++i)
+            modalProblems() << QStringLiteral("%1 expected modal window %2, never shown")
+                                   .arg(next.name, expected()[static_cast<size_t>(i)].name);
+        expected().erase(expected().begin(), expected().begin() + left);
         insertAt() = outer;
         if (guard && guard->isVisible()) {
             modalProblems() << QStringLiteral("the script left %1 open").arg(next.name);

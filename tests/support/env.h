@@ -79,6 +79,10 @@ void insertDitch(db::Connection& conn, const DitchRow& d);
 // open, is a problem: the window is closed and the re-show loops end.
 using Script = std::function<void(QDialog*)>;
 void expectModal(const QString& windowName, Script script);
+// Expects a window, runs the command that should show it, and returns whether
+// it showed; a window that never showed is a problem and its script is
+// dropped, so a helper may give it references to its own locals.
+bool inModal(const QString& windowName, Script script, const std::function<void()>& open);
 int pendingModals();
 QStringList& modalProblems();
 void installModalDriver();

@@ -77,13 +77,15 @@ void LiningFixture::onSectionAndLining(Shape shape, const SectionScript& before,
         frmsectionmain* s = sections(w);
         before(s);
         env.dialogs().clear();
-        expectModal(QStringLiteral("frmLining"), [&](QDialog* lw) {
-            auto* l = static_cast<frmLining*>(lw);
-            body(l);
-            if (l->isVisible())
-                closeLining(env, l);
-        });
-        s->mnuLiningDesign->trigger();
+        inModal(
+            QStringLiteral("frmLining"),
+            [&](QDialog* lw) {
+                auto* l = static_cast<frmLining*>(lw);
+                body(l);
+                if (l->isVisible())
+                    closeLining(env, l);
+            },
+            [&] { s->mnuLiningDesign->trigger(); });
         s->mnuExit_Click();
     });
 }
