@@ -47,6 +47,7 @@ private slots:
     void page_of_the_section_data();
     void page_of_the_section();
     void metric_captions_printed();
+    void each_side_slope_prints_from_its_own_box();
     void prints_the_drawing_as_last_drawn();
     void cancel_prints_nothing();
     void printer_failure_says_why();
@@ -161,6 +162,31 @@ void TestSectionPlotPrint::metric_captions_printed()
                                QStringLiteral("Depth of Flow: 0.31 m 0.50 m 0.65 m 0.65 m"),
                                QStringLiteral("Flow Velocity 1.23 m/sec 1.67 m/sec 1.86 m/sec 1.86 m/sec"),
                                QStringLiteral("Shear 30.41 Pa 49.05 Pa 63.77 Pa 63.77 Pa")})
+        QVERIFY2(page.contains(row), qPrintable(row + "\npage:\n" + page.join('\n')));
+}
+
+void TestSectionPlotPrint::each_side_slope_prints_from_its_own_box()
+{
+    PlotFixture fx(*env);
+    const QString pdf = env->path("sides.pdf");
+    env->dialogs().confirmPrinterToPdf(pdf);
+    // The trapezoid with a right side slope of 3: A = 2y + 2.5y², P = 2 + y (√5 + √10),
+    // T = 2 + 5y; Q at 0.56 / 0.57 = 4.94 / 5.11, 0.94 / 0.95 = 14.05 / 14.37,
+    // 1.11 / 1.12 = 19.97 / 20.35, 1.23 / 1.24 = 24.90 / 25.34. The lining of the
+    // 10-year storm: depth 0.95, top width 6.75.
+    SectionFace s = PlotFixture::trapezoid();
+    s.ssR_RTTR = "3.00";
+    lining::LiningFace l = PlotFixture::trapezoidLining();
+    l.TWchannel = "0.95";
+    l.txttopwidth = "6.75";
+    fx.open(s, l, [&](frmsectionplot* w) {
+        w->cmdPrint->click();
+        test::exitWithoutSaving(*env, w);
+    });
+    const QStringList page = pageRows(pdf);
+    for (const QString& row : {QStringLiteral("Left Side Slope: 2.00 H:1V Right Side Slope: 3.00 H:1V"),
+                               QStringLiteral("Depth of Flow: 0.57 ft 0.95 ft 1.12 ft 1.24 ft"),
+                               QStringLiteral("Top Flow Width 4.85 ft 6.75 ft 7.60 ft 8.20 ft")})
         QVERIFY2(page.contains(row), qPrintable(row + "\npage:\n" + page.join('\n')));
 }
 

@@ -17,15 +17,22 @@ const QString kInvalid = "Invalid data input!  Please check the values again.";
 const QString kComplete = "Analysis Complete!  Please review results and save.";
 const QString kCannotCarry = "The section cannot carry the design discharge. Please revise the section.";
 
-LiningContext regular(const QString& shape, const QString& b, const QString& z, const QString& slope,
-                      bool metric = false)
+LiningContext sides(const QString& shape, const QString& b, const QString& zLeft, const QString& zRight,
+                    const QString& slope, bool metric = false)
 {
     LiningContext ctx;
     lining::setLiningUnits(ctx, metric);
     ctx.shapeCode = shape;
-    ctx.leftSideSlope = ctx.rightSideSlope = z;
-    ctx.search = lining::regularDepthSearch(lining::regularGeometry(shape, b, z, z, slope), ctx.manningK);
+    ctx.leftSideSlope = zLeft;
+    ctx.rightSideSlope = zRight;
+    ctx.search = lining::regularDepthSearch(lining::regularGeometry(shape, b, zLeft, zRight, slope), ctx.manningK);
     return ctx;
+}
+
+LiningContext regular(const QString& shape, const QString& b, const QString& z, const QString& slope,
+                      bool metric = false)
+{
+    return sides(shape, b, z, z, slope, metric);
 }
 
 // The boxes as a run finds them: an earlier verdict and results still shown.
@@ -95,24 +102,37 @@ void TestLiningDriver::worked_examples_data()
     QTest::addColumn<QString>("material");
     QTest::addColumn<QString>("shape");
     QTest::addColumn<QString>("b");
-    QTest::addColumn<QString>("z");
+    QTest::addColumn<QString>("zLeft");
+    QTest::addColumn<QString>("zRight");
+    QTest::addColumn<QString>("average"); // the average side slope box
     QTest::addColumn<QString>("slope");
     QTest::addColumn<QString>("discharge");
     QTest::addColumn<QString>("fillStone");
     QTest::addColumn<QString>("depth");
+    QTest::addColumn<QString>("topWidth");
     QTest::addColumn<QString>("design");
     QTest::addColumn<QString>("permissible");
     QTest::addColumn<QString>("verdict");
-    QTest::newRow("bare soil, fine sand") << "Unvegetated" << "TRA" << "2" << "2" << "0.01" << "20" << ""
-                                          << "0.970" << "0.605" << "0.027" << "UNSTABLE";
-    QTest::newRow("rigid, concrete") << "Rigid" << "TRA" << "2" << "2" << "0.01" << "20" << ""
-                                     << "0.78" << "0.487" << "75.0" << "STABLE";
-    QTest::newRow("riprap, one trial") << "Rock Riprap" << "TRA" << "2" << "2" << "0.01" << "20" << ""
-                                       << "1.48" << "0.924" << "3.858" << "STABLE";
-    QTest::newRow("gabion, half-foot fill") << "Gabion" << "REC" << "4" << "0" << "0.02" << "50" << "0.5"
-                                            << "2.74" << "3.420" << "2.892" << "UNSTABLE";
-    QTest::newRow("gabion, one-foot fill") << "Gabion" << "REC" << "4" << "0" << "0.02" << "50" << "1.0"
-                                           << "3.31" << "4.131" << "10.104" << "STABLE";
+    QTest::newRow("bare soil, fine sand") << "Unvegetated" << "TRA" << "2" << "2" << "2" << "2" << "0.01" << "20" << ""
+                                          << "0.970" << "5.88" << "0.605" << "0.027" << "UNSTABLE";
+    QTest::newRow("rigid, concrete") << "Rigid" << "TRA" << "2" << "2" << "2" << "2" << "0.01" << "20" << ""
+                                     << "0.78" << "5.12" << "0.487" << "75.0" << "STABLE";
+    // Sides 2 and 3, n 0.013: A = 2y + 2.5y², P = 2 + y (√5 + √10); Q 19.83 at 0.74,
+    // 20.38 at 0.75; T = 2 + 5 × 0.75; 62.4 × 0.75 × 0.01 = 0.468.
+    QTest::newRow("rigid, concrete, sides 2 and 3") << "Rigid" << "TRA" << "2" << "2" << "3" << "2.5" << "0.01"
+                                                    << "20" << "" << "0.75" << "5.75" << "0.468" << "75.0"
+                                                    << "STABLE";
+    QTest::newRow("riprap, one trial") << "Rock Riprap" << "TRA" << "2" << "2" << "2" << "2" << "0.01" << "20" << ""
+                                       << "1.48" << "7.92" << "0.924" << "3.858" << "STABLE";
+    // The same sides 2 and 3 with their average 2.5: one trial, depth 1.41, T = 2 + 5 × 1.41,
+    // class I (0.80), 62.4 × 1.41 × 0.01 = 0.880 (the riprap test works it through).
+    QTest::newRow("riprap, sides 2 and 3, average 2.5") << "Rock Riprap" << "TRA" << "2" << "2" << "3" << "2.5"
+                                                        << "0.01" << "20" << "" << "1.41" << "9.05" << "0.880"
+                                                        << "3.858" << "STABLE";
+    QTest::newRow("gabion, half-foot fill") << "Gabion" << "REC" << "4" << "0" << "0" << "0" << "0.02" << "50"
+                                            << "0.5" << "2.74" << "4.00" << "3.420" << "2.892" << "UNSTABLE";
+    QTest::newRow("gabion, one-foot fill") << "Gabion" << "REC" << "4" << "0" << "0" << "0" << "0.02" << "50"
+                                           << "1.0" << "3.31" << "4.00" << "4.131" << "10.104" << "STABLE";
 }
 
 void TestLiningDriver::worked_examples()
@@ -120,24 +140,29 @@ void TestLiningDriver::worked_examples()
     QFETCH(QString, material);
     QFETCH(QString, shape);
     QFETCH(QString, b);
-    QFETCH(QString, z);
+    QFETCH(QString, zLeft);
+    QFETCH(QString, zRight);
+    QFETCH(QString, average);
     QFETCH(QString, slope);
     QFETCH(QString, discharge);
     QFETCH(QString, fillStone);
     QFETCH(QString, depth);
+    QFETCH(QString, topWidth);
     QFETCH(QString, design);
     QFETCH(QString, permissible);
     QFETCH(QString, verdict);
     LiningBoxes boxes = boxesFor(material, discharge);
     boxes.txtLining = "-";
-    boxes.txtavgsideslope = z;
+    boxes.txtavgsideslope = average;
     boxes.D50Provided = fillStone;
     boxes.txtd50S = "0.5";
-    const LiningOutcome outcome = lining::runLiningAnalysis(boxes, regular(shape, b, z, slope), {slope, ""});
+    const LiningOutcome outcome =
+        lining::runLiningAnalysis(boxes, sides(shape, b, zLeft, zRight, slope), {slope, ""});
     QVERIFY(outcome.completed);
     QCOMPARE(outcome.message, kComplete);
     QCOMPARE(outcome.bendMessage, QString());
     QCOMPARE(boxes.TWchannel, depth);
+    QCOMPARE(boxes.txttopwidth, topWidth);
     QCOMPARE(boxes.DesignSS, design);
     QCOMPARE(boxes.txtPermSSL, permissible);
     QCOMPARE(boxes.txtLining, verdict);

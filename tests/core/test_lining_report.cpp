@@ -114,6 +114,25 @@ LiningReportTexts concrete()
     return t;
 }
 
+// The concrete channel with a right side slope of 3 (left 2): each side slope
+// prints from its own box. By hand, n 0.013, S 0.01, 20 cfs: A = 2y + 2.5y²,
+// P = 2 + y (√5 + √10); at y 0.75 A = 2.90625 and Q = 20.38 (19.83 at 0.74),
+// P = 6.0488, R = 0.4805; mean shear 62.4 × 0.4805 × 0.01 = 0.300, design
+// shear 62.4 × 0.75 × 0.01 = 0.468, top width 2 + 5 × 0.75 = 5.75, velocity
+// 20 / 2.90625 = 6.88.
+LiningReportTexts concreteOnUnequalSides()
+{
+    LiningReportTexts t = concrete();
+    t.ssR_RTTR = "3.00";
+    lining::LiningBoxes& b = t.boxes;
+    b.TWchannel = "0.75";
+    b.sftw = "0.300";
+    b.DesignSS = "0.468";
+    b.txttopwidth = "5.75";
+    b.txtVelocity = "6.88";
+    return t;
+}
+
 // Grass, class A (Cn 0.605, Cf 0.79, ns 0.016) on the default clayey sand
 // with a soil shear of 0.037: n 0.142, depth 2.40, mean shear 0.800, velocity
 // 1.23, STABLE. Top width 2 + 4 × 2.40 = 11.60; effective shear
@@ -280,7 +299,7 @@ QStringList selected(const QString& material)
 class TestLiningReport : public QObject {
     Q_OBJECT
 private slots:
-    void header_and_section_data();
+    void header_and_section();
     void shape_names_data();
     void shape_names();
     void project_without_county();
@@ -296,9 +315,9 @@ private slots:
     void a_failing_part_is_reported_and_the_page_still_ends();
 };
 
-void TestLiningReport::header_and_section_data()
+void TestLiningReport::header_and_section()
 {
-    const PageRecording page = printed(bareSoil());
+    const PageRecording page = printed(concreteOnUnequalSides());
     const QStringList expected = concat({
         {"draw width 4", "1000,500 Arial 18 \"CHANNEL STABILITY AND LINING DESIGN\" ends", rule(1000),
          // The empty line after the rule, printed where the rule left the position.
@@ -311,7 +330,7 @@ void TestLiningReport::header_and_section_data()
         row(2700, {{1500, "Design Discharge:"}, {4500, "20.00"}, {5500, "cfs"}}),
         row(2700, {{6500, "Section Shape:"}}),
         row(2700, {{8500, "Trapezoidal Ditch"}}),
-        row(2930, {{1500, "Design Year"}, {4500, "10-Year"}, {6500, "Velocity:"}, {8500, "5.23"}, {9500, "ft/sec"}}),
+        row(2930, {{1500, "Design Year"}, {4500, "10-Year"}, {6500, "Velocity:"}, {8500, "6.88"}, {9500, "ft/sec"}}),
         row(3160, {{1500, "Section Elev. U/S:"},
                    {4500, "105.00"},
                    {5500, "ft"},
@@ -324,11 +343,18 @@ void TestLiningReport::header_and_section_data()
                    {4500, "2.00"},
                    {5500, "H:1V"},
                    {6500, "Right Side Slope:"},
-                   {8500, "2.00"},
+                   {8500, "3.00"},
                    {9500, "H:1V"}}),
-        row(3850, {{1500, "Manning's n:"}, {4500, "0.02"}, {6500, "Design Shear:"}, {8500, "0.376"}, {9500, "psf"}}),
+        row(3850, {{1500, "Manning's n:"}, {4500, "0.013"}, {6500, "Design Shear:"}, {8500, "0.300"}, {9500, "psf"}}),
         row(4080, {{1000, "Lining Analysis Results"}}),
-        selected("Unvegetated"),
+        selected("Rigid"),
+        // The bend block under the material row: the top width of the unequal sides.
+        row(4740, {{1500, "Channel Curvature:"},
+                   {4500, "0"},
+                   {5500, "ft"},
+                   {6500, "Channel Top Width:"},
+                   {9500, "5.75"},
+                   {10500, "ft"}}),
     });
     const QStringList all = page.described();
     QCOMPARE(all.mid(0, expected.size()), expected);

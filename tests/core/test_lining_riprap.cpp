@@ -20,9 +20,10 @@ struct Search {
     double depth;
 };
 
-// An English trapezoid; every search it runs is recorded in `log`.
-LiningContext trapezoid(const char* b, const char* z, double slope, double q, std::vector<Search>* log = nullptr,
-                        bool metric = false)
+// An English trapezoid with the side slopes left and right; every search it
+// runs is recorded in `log`.
+LiningContext trapezoidSides(const char* b, const char* zLeft, const char* zRight, double slope, double q,
+                             std::vector<Search>* log = nullptr, bool metric = false)
 {
     LiningContext ctx;
     lining::setLiningUnits(ctx, metric);
@@ -30,7 +31,7 @@ LiningContext trapezoid(const char* b, const char* z, double slope, double q, st
     ctx.channelSlope = slope;
     ctx.designQ = q;
     const lining::DepthSearch search = lining::regularDepthSearch(
-        lining::regularGeometry("TRA", b, z, z, QString::number(slope)), ctx.manningK);
+        lining::regularGeometry("TRA", b, zLeft, zRight, QString::number(slope)), ctx.manningK);
     ctx.search = [search, log](double n, double q) {
         const FlowAtDepth flow = search(n, q);
         if (log)
@@ -38,6 +39,13 @@ LiningContext trapezoid(const char* b, const char* z, double slope, double q, st
         return flow;
     };
     return ctx;
+}
+
+// The same with equal side slopes.
+LiningContext trapezoid(const char* b, const char* z, double slope, double q, std::vector<Search>* log = nullptr,
+                        bool metric = false)
+{
+    return trapezoidSides(b, z, z, slope, q, log, metric);
 }
 
 LiningBoxes stoneBoxes(const char* avgSideSlope, const char* density = "165")
@@ -59,6 +67,7 @@ class TestLiningRiprap : public QObject {
     Q_OBJECT
 private slots:
     void one_trial();
+    void one_trial_on_unequal_sides();
     void forty_six_trials_to_class_2();
     void forty_one_trials_then_shallow_flow();
     void shields_by_reynolds_data();
@@ -112,6 +121,38 @@ void TestLiningRiprap::one_trial()
                                   0.999197 / 0.802);
     QCOMPARE(series.trials, 1);
     QCOMPARE(fixed2(series.trialDepth), QString("1.48"));
+}
+
+void TestLiningRiprap::one_trial_on_unequal_sides()
+{
+    // The worked channel with a right side slope of 3: A = 2y + 2.5y²,
+    // P = 2 + y (√5 + √10), T = 2 + 5y; the average side slope 2.5 as the
+    // material step shows it.
+    std::vector<Search> log;
+    LiningBoxes b = stoneBoxes("2.5");
+    lining::analyzeRiprap(b, trapezoidSides("2", "2", "3", 0.01, 20.0, &log));
+    // The depth loop ends at trial depth 1.41 with depth 1.41: A = 7.79025, P = 9.61167.
+    QCOMPARE(fixed2(log.back().depth), QString("1.41"));
+    QCOMPARE(b.TWchannel, QString("1.41"));
+    QCOMPARE(b.txttopwidth, QString("9.05"));
+    // 20 / 7.79025 = 2.567.
+    QCOMPARE(b.txtVelocity, QString("2.57"));
+    // V* = (32.2 (1.41) 0.01)^0.5 = 0.673810; Re = 0.673810 (0.2) / 1.217e-5 = 11073.3.
+    QCOMPARE(b.shearvelocity, QString("0.67"));
+    QCOMPARE(b.Reynolds, QString("11073"));
+    QCOMPARE(b.Shields, QString("0.05"));
+    QCOMPARE(b.txtd50, QString("0.20"));
+    // n at relative depth (7.79025 / 9.05) / 0.2 = 4.30401:
+    // 0.262 (1.41)^(1/6) / (2.25 + 5.23 log10 4.30401) = 0.277441 / 5.56515 = 0.049853.
+    QCOMPARE(b.nch, QString("0.050"));
+    // z 2.5: K1 = 0.066 (2.5) + 0.67 = 0.835, K2 = 0.999206; D50s = 0.2 K2 / K1 = 0.2393,
+    // where the left slope alone (K1 0.802) would give 0.25 and the right alone (0.868) 0.23.
+    QCOMPARE(b.txtd50S, QString("0.24"));
+    QCOMPARE(b.D50Provided, QString("0.80"));
+    QCOMPARE(b.txtPermSSL, QString("3.858"));
+    // R = 7.79025 / 9.61167 = 0.810499; tau0 = 62.4 R 0.01 = 0.50575; design 62.4 (1.41) 0.01 = 0.87984.
+    QCOMPARE(b.sftw, QString("0.506"));
+    QCOMPARE(b.DesignSS, QString("0.880"));
 }
 
 void TestLiningRiprap::forty_six_trials_to_class_2()

@@ -96,6 +96,7 @@ class TestSectionAnalysis : public QObject {
 private slots:
     void regular_four_storms();
     void regular_copies_the_section_inputs();
+    void regular_unequal_side_slopes();
     void metric_values();
     void irregular_four_storms_shear_from_rounded_depth();
     void regular_freeboard_data();
@@ -148,6 +149,24 @@ void TestSectionAnalysis::regular_copies_the_section_inputs()
     // The irregular boxes are not the regular analysis's.
     QCOMPARE(boxes.manningsIRR, QString());
     QCOMPARE(boxes.GREL[0], QString());
+}
+
+void TestSectionAnalysis::regular_unequal_side_slopes()
+{
+    // The trapezoid with a right side slope of 3: A = 2y + 2.5y², P = 2 + y (√5 + √10),
+    // T = 2 + 5y. Q at 0.56 / 0.57 = 4.94 / 5.11, at 0.94 / 0.95 = 14.05 / 14.37,
+    // at 1.11 / 1.12 = 19.97 / 20.35, at 1.23 / 1.24 = 24.90 / 25.34.
+    // V = 5 / 1.95225, 14.2 / 4.15625, 20 / 5.376, 25 / 6.324; τ = 62.4 · 0.01 · y.
+    SectionAnalysisInputs in = trapezoid({"5", "14.2", "20", "25"});
+    in.ssR_RTTR = "3.00";
+    SectionPlotBoxes boxes;
+    analysis::analyzeSection(in, boxes);
+    QCOMPARE(boxes.FlowDepth, (Storms{"0.57", "0.95", "1.12", "1.24"}));
+    QCOMPARE(boxes.TopWidth, (Storms{"4.85", "6.75", "7.60", "8.20"}));
+    QCOMPARE(boxes.Velocity, (Storms{"2.56", "3.42", "3.72", "3.95"}));
+    QCOMPARE(boxes.txtShear, (Storms{"0.36", "0.59", "0.70", "0.77"}));
+    QCOMPARE(boxes.ssL_RTR, QString("2.00"));
+    QCOMPARE(boxes.ssR_RTR, QString("3.00"));
 }
 
 void TestSectionAnalysis::metric_values()

@@ -64,6 +64,21 @@ void TestSoilShear::noncohesive_data()
     QTest::newRow("metric D75 at the limit 1.3 mm") << true << "1.3" << "1.3" << "0.016" << "0.975";
     // 0.015 × 25.4^(1/6) = 0.015 × 1.71447 = 0.02572; 0.75 × 25.4 = 19.05 Pa.
     QTest::newRow("metric D75 25.4 mm") << true << "25.4" << "25.4" << "0.026" << "19.050";
+    // Metric twins of the English rows (D75 in × 25.4 = mm). Each takes the branch of its
+    // English row; the metric constants give τ a little off the converted English figure
+    // (0.020 psf = 0.958 Pa against 0.975; 0.800 psf = 38.304 Pa against 38.100).
+    QTest::newRow("metric twin of the 0.05 in limit: 1.27 mm, fine grain") << true << "1.27" << "1.27" << "0.016"
+                                                                            << "0.975";
+    QTest::newRow("metric twin of 0.01 in: 0.254 mm, fine grain") << true << "0.254" << "0.254" << "0.016"
+                                                                   << "0.975";
+    // 0.015 × 50.8^(1/6) = 0.015 × 1.92447 = 0.02887; 0.75 × 50.8 = 38.1 Pa.
+    QTest::newRow("metric twin of 2 in: 50.8 mm") << true << "50.8" << "50.8" << "0.029" << "38.100";
+    // Between the two limits the branch moves: 0.0505 in takes the relation in English
+    // (0.026 × 0.0505^(1/6) = 0.0158, 0.4 × 0.0505 = 0.0202 psf = 0.967 Pa), its twin
+    // 1.2827 mm lies within the metric limit 1.3 mm and takes the fine-grain values.
+    QTest::newRow("0.0505 in: above the English limit") << false << "0.0505" << "0.0505" << "0.016" << "0.020";
+    QTest::newRow("metric twin 1.2827 mm: within the metric limit") << true << "1.2827" << "1.2827" << "0.016"
+                                                                     << "0.975";
 }
 
 void TestSoilShear::noncohesive()
@@ -134,6 +149,18 @@ void TestSoilShear::cohesive_data()
     QTest::newRow("OL PI 25: fixed of every other class") << false << "OL" << "25" << "0.5" << "0.5" << "0.090" << false;
     // 297.7 · 1.243225 · 4.8/1000 = 1.7765 Pa
     QTest::newRow("metric GM PI 10 e 0.5") << true << "GM" << "10" << "0.5" << "0.5" << "1.777" << false;
+    // Metric twins of the English rows above: PI and e have no unit, only c6 changes
+    // (4.8/1000 against 1/10000 × 47.880259 = 4.788/1000, so each comes out 0.25 % above
+    // the converted English figure, on the same side of every limit).
+    QTest::newRow("metric twin SC PI 10 e 0.5") << true << "SC" << "10" << "0.50" << "0.50" << "1.777" << false;
+    // 96.5325 · 1.243225 · 4.8/100 = 5.7606 Pa (0.12001 psf = 5.746 Pa)
+    QTest::newRow("metric twin GC PI 15 e 0.5") << true << "GC" << "15" << "0.5" << "0.5" << "5.761" << false;
+    // 145.95 · 1.243225 · 4.8/1000 = 0.8710 Pa (0.01814 psf = 0.869 Pa), less than PI 10
+    QTest::newRow("metric twin GM PI 5 e 0.5") << true << "GM" << "5" << "0.5" << "0.5" << "0.871" << false;
+    // 705.67 · 1.243225 · 4.8/1000 = 4.2111 Pa (0.08773 psf = 4.201 Pa): the relation, below
+    // the fixed 7.1 Pa that PI 19.5 takes
+    QTest::newRow("metric twin GM PI 19: the relation") << true << "GM" << "19" << "0.5" << "0.5" << "4.211"
+                                                        << false;
     // (4.77 + 14.3 + 10.7) · (1.38 − 0.373·0.8)² · 1e-3 = 29.77 · 1.16986e-3 = 0.0348
     QTest::newRow("MH PI 10 e 0.8") << false << "MH" << "10" << "0.8" << "0.8" << "0.035" << false;
     // (107 + 71.5 + 11.9) · (1.48 − 0.57·0.6)² · 1e-4 = 190.4 · 1.295044e-4 = 0.0247

@@ -77,52 +77,71 @@ private slots:
 void TestLiningAnalyze::completeRunOfEachMaterial_data()
 {
     QTest::addColumn<int>("shape");
+    QTest::addColumn<QString>("rightSlope"); // typed into the section window's ssR_RTTR first, when not empty
     QTest::addColumn<QString>("material");
     QTest::addColumn<QStringList>("typed");    // box=text entered before the run
     QTest::addColumn<QStringList>("expected"); // box=text after it
     QTest::newRow("bare soil, fine sand: UNSTABLE")
-        << int(Shape::Trapezoid) << "Unvegetated" << QStringList{}
+        << int(Shape::Trapezoid) << "" << "Unvegetated" << QStringList{}
         << QStringList{"TWchannel=0.970", "nch=0.02", "txtPermSSL=0.027", "DesignSS=0.605", "txttopwidth=5.88",
                        "txtVelocity=5.23", "txtLining=UNSTABLE"};
     // 128 steps of n; τp = 0.037 / 0.21 × (0.142 / 0.016)² = 13.878; γ·d·S = 62.4 × 2.40 × 0.01.
     QTest::newRow("grass, class A: n 0.142, STABLE")
-        << int(Shape::Trapezoid) << "Vegetative Lining" << QStringList{"txtPermSS=0.037"}
+        << int(Shape::Trapezoid) << "" << "Vegetative Lining" << QStringList{"txtPermSS=0.037"}
         << QStringList{"txt_n=0.142", "nch=0.142", "TWchannel=2.40", "sftw=0.800", "txtVelocity=1.23",
                        "txttopwidth=11.60", "DesignSS=1.498", "txtPermSSL=13.878", "txtLining=STABLE"};
     // τp = (1.5 / 0.14) × (0.05 + 0.14 / 4.3) = 0.885 below 62.4 × 1.43 × 0.01 = 0.892.
     QTest::newRow("rolled product, its defaults: UNSTABLE")
-        << int(Shape::Trapezoid) << "Manufactured (RECP) Lining" << QStringList{}
+        << int(Shape::Trapezoid) << "" << "Manufactured (RECP) Lining" << QStringList{}
         << QStringList{"txtnRECP=0.045", "nch=0.045", "TWchannel=1.43", "txttopwidth=7.72", "txtVelocity=2.88",
                        "txtPermSRECP=0.885", "txtPermSSL=0.885", "DesignSS=0.892", "txtLining=UNSTABLE"};
     QTest::newRow("riprap, one trial: class I, STABLE")
-        << int(Shape::Trapezoid) << "Rock Riprap" << QStringList{}
+        << int(Shape::Trapezoid) << "" << "Rock Riprap" << QStringList{}
         << QStringList{"Shields=0.05", "SafetyF=1.00", "txtd50=0.20", "txtd50S=0.25",
                        "lblD50=D50 Size Provided (QVHWD Cl. I)", "D50Provided=0.80", "shearvelocity=0.69",
                        "TWchannel=1.48", "txttopwidth=7.92", "txtVelocity=2.72", "txtPermSSL=3.858",
                        "DesignSS=0.924", "txtLining=STABLE"};
     // τp = F* (165 − 62.4) 0.5 = 2.892 below 62.4 × 2.74 × 0.02 = 3.420.
     QTest::newRow("gabion, half-foot fill: UNSTABLE")
-        << int(Shape::Rectangle) << "Gabion" << QStringList{"D50Provided=0.5", "txtd50S=0.5"}
+        << int(Shape::Rectangle) << "" << "Gabion" << QStringList{"D50Provided=0.5", "txtd50S=0.5"}
         << QStringList{"Shields=0.06", "SafetyF=1.05", "shearvelocity=1.33", "TWchannel=2.74", "txttopwidth=4.00",
                        "txtVelocity=4.56", "txtPermSSL=2.892", "DesignSS=3.420", "txtLining=UNSTABLE",
                        "D50Provided=0.50", "txtd50S=0.5"};
     QTest::newRow("gabion, one-foot fill: STABLE")
-        << int(Shape::Rectangle) << "Gabion" << QStringList{"D50Provided=1", "txtd50S=0.5"}
+        << int(Shape::Rectangle) << "" << "Gabion" << QStringList{"D50Provided=1", "txtd50S=0.5"}
         << QStringList{"TWchannel=3.31", "Shields=0.10", "SafetyF=1.25", "txtLining=STABLE"};
     QTest::newRow("rigid, concrete: STABLE")
-        << int(Shape::Trapezoid) << "Rigid" << QStringList{}
+        << int(Shape::Trapezoid) << "" << "Rigid" << QStringList{}
         << QStringList{"nch=0.013", "TWchannel=0.78", "txttopwidth=5.12", "txtVelocity=7.20", "DesignSS=0.487",
                        "txtPermSSL=75.0", "txtLining=STABLE"};
+    // Sides 2 and 3 (the riprap test works the figures through): the average side slope
+    // 2.5 from the section gives K1 0.835 and D50s 0.2 × 0.999206 / 0.835 = 0.24; the top
+    // width 2 + (2 + 3) 1.41.
+    QTest::newRow("riprap, sides 2 and 3: average 2.5, class I, STABLE")
+        << int(Shape::Trapezoid) << "3.00" << "Rock Riprap" << QStringList{}
+        << QStringList{"txtavgsideslope=2.5", "nch=0.050", "txtd50=0.20", "txtd50S=0.24", "D50Provided=0.80",
+                       "shearvelocity=0.67", "TWchannel=1.41", "txttopwidth=9.05", "txtVelocity=2.57",
+                       "sftw=0.506", "DesignSS=0.880", "txtPermSSL=3.858", "txtLining=STABLE"};
+    // n 0.013: Q 19.83 at 0.74, 20.38 at 0.75 (A = 2.90625); T = 2 + 5 × 0.75, V = 20 / 2.90625.
+    QTest::newRow("rigid, concrete, sides 2 and 3: STABLE")
+        << int(Shape::Trapezoid) << "3.00" << "Rigid" << QStringList{}
+        << QStringList{"TWchannel=0.75", "txttopwidth=5.75", "txtVelocity=6.88", "sftw=0.300", "DesignSS=0.468",
+                       "txtLining=STABLE"};
 }
 
 void TestLiningAnalyze::completeRunOfEachMaterial()
 {
     QFETCH(int, shape);
+    QFETCH(QString, rightSlope);
     QFETCH(QString, material);
     QFETCH(QStringList, typed);
     QFETCH(QStringList, expected);
     test::LiningFixture fx(*env);
-    fx.onLining(Shape(shape), [&](frmLining* l) {
+    const auto sectionFirst = [&](frmsectionmain* s) {
+        if (!rightSlope.isEmpty())
+            s->ssR_RTTR->setText(rightSlope);
+    };
+    fx.onSectionAndLining(Shape(shape), sectionFirst, [&](frmLining* l) {
         if (Shape(shape) == Shape::Rectangle) {
             test::pick(l->txtFrequency, "2-Year");
             QCOMPARE(l->txtQDesign->text(), QString("50.00"));

@@ -44,7 +44,8 @@ void TestLiningDesign::regularSections_data()
 {
     QTest::addColumn<QString>("shape");
     QTest::addColumn<QString>("b");
-    QTest::addColumn<QString>("z");
+    QTest::addColumn<QString>("zLeft");
+    QTest::addColumn<QString>("zRight");
     QTest::addColumn<QString>("slope");
     QTest::addColumn<double>("n");
     QTest::addColumn<double>("q");
@@ -52,21 +53,30 @@ void TestLiningDesign::regularSections_data()
     QTest::addColumn<QString>("topWidth");
     QTest::addColumn<QString>("velocity");
     // A = 2 (1.18) + 1.18² (2) = 5.1448; V = 20 / 5.1448.
-    QTest::newRow("trapezoid 2 ft, 2:1, 0.01, n 0.030, 20 cfs") << "TRA" << "2.00" << "2.00" << "0.0100" << 0.030
-                                                               << 20.0 << "1.18" << "6.72" << "3.887";
+    QTest::newRow("trapezoid 2 ft, 2:1, 0.01, n 0.030, 20 cfs") << "TRA" << "2.00" << "2.00" << "2.00" << "0.0100"
+                                                               << 0.030 << 20.0 << "1.18" << "6.72" << "3.887";
+    // A = 2y + y² (2 + 3) / 2, P = 2 + y (√5 + √10): Q 19.97 at 1.11, 20.35 at 1.12;
+    // A = 2.24 + 3.136 = 5.376, V = 20 / 5.376; T = 2 + (2 + 3) 1.12.
+    QTest::newRow("trapezoid 2 ft, sides 2 and 3: T = b + (z1 + z2) d")
+        << "TRA" << "2.00" << "2.00" << "3.00" << "0.0100" << 0.030 << 20.0 << "1.12" << "7.60" << "3.720";
     // A = 4 (2.14) = 8.56; the side slopes count for nothing.
-    QTest::newRow("rectangle 4 ft, 0.01, n 0.013, 100 cfs") << "REC" << "4.00" << "3.00" << "0.0100" << 0.013
-                                                           << 100.0 << "2.14" << "4.00" << "11.682";
+    QTest::newRow("rectangle 4 ft, 0.01, n 0.013, 100 cfs") << "REC" << "4.00" << "3.00" << "3.00" << "0.0100"
+                                                           << 0.013 << 100.0 << "2.14" << "4.00" << "11.682";
     // A = 0.92² (3) = 2.5392; the bottom width counts for nothing.
-    QTest::newRow("triangle 3:1, 0.02, n 0.030, 10 cfs") << "TRI" << "5.00" << "3.00" << "0.0200" << 0.030 << 10.0
-                                                        << "0.92" << "5.52" << "3.938";
+    QTest::newRow("triangle 3:1, 0.02, n 0.030, 10 cfs") << "TRI" << "5.00" << "3.00" << "3.00" << "0.0200" << 0.030
+                                                        << 10.0 << "0.92" << "5.52" << "3.938";
+    // A = y² (1.5 + 4) / 2, P = y (√3.25 + √17): Q 7.96 at 0.87, 8.21 at 0.88;
+    // A = 0.7744 × 2.75 = 2.1296, V = 8 / 2.1296; T = (1.5 + 4) 0.88.
+    QTest::newRow("V sides 1.5 and 4, 0.02, n 0.030, 8 cfs")
+        << "TRI" << "5.00" << "1.50" << "4.00" << "0.0200" << 0.030 << 8.0 << "0.88" << "4.84" << "3.757";
 }
 
 void TestLiningDesign::regularSections()
 {
     QFETCH(QString, shape);
     QFETCH(QString, b);
-    QFETCH(QString, z);
+    QFETCH(QString, zLeft);
+    QFETCH(QString, zRight);
     QFETCH(QString, slope);
     QFETCH(double, n);
     QFETCH(double, q);
@@ -76,8 +86,8 @@ void TestLiningDesign::regularSections()
     onSection(Shape::Trapezoid, [&](frmsectionmain* s) {
         s->SSoptionval->setText(shape);
         s->BW_RTTR->setText(b);
-        s->ssL_RTTR->setText(z);
-        s->ssR_RTTR->setText(z);
+        s->ssL_RTTR->setText(zLeft);
+        s->ssR_RTTR->setText(zRight);
         s->Slope_RTTR->setText(slope);
         LiningDesign design(s);
         const double y = design.ComputeNormalDepth(n, q);
@@ -86,7 +96,8 @@ void TestLiningDesign::regularSections()
         QCOMPARE(num::formatNumber(design.FlowVelocity, "0.000"), velocity);
         QCOMPARE(design.ChannelSlope, slope.toDouble());
         QCOMPARE(design.ChannelBottomWidth, shape == "TRI" ? 0.0 : b.toDouble());
-        QCOMPARE(design.LeftSideSlope, shape == "REC" ? 0.0 : z.toDouble());
+        QCOMPARE(design.LeftSideSlope, shape == "REC" ? 0.0 : zLeft.toDouble());
+        QCOMPARE(design.RightSideSlope, shape == "REC" ? 0.0 : zRight.toDouble());
     });
 }
 

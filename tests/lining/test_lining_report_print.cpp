@@ -26,29 +26,42 @@ private slots:
 void TestLiningReportPrint::printsThePageOfTheRun_data()
 {
     QTest::addColumn<int>("shape");
+    QTest::addColumn<QString>("rightSlope"); // typed into the section window's ssR_RTTR first, when not empty
     QTest::addColumn<QString>("material");
     QTest::addColumn<QStringList>("rows");
     QTest::newRow("trapezoid, concrete")
-        << int(Shape::Trapezoid) << "Rigid"
+        << int(Shape::Trapezoid) << "" << "Rigid"
         << QStringList{"Design Discharge: 20.00 cfs Section Shape: Trapezoidal Ditch",
                        "Design Year 2-Year Velocity: 7.20 ft/sec", "Slope: 0.0100 ft/ft Bottom Width: 2.00 ft",
                        "Lining Selected: Rigid",
                        "Effective Shear Stress: 0.487 psf Section Stability: STABLE"};
     QTest::newRow("irregular, bare soil")
-        << int(Shape::Irregular) << "Unvegetated"
+        << int(Shape::Irregular) << "" << "Unvegetated"
         << QStringList{"Design Discharge: 20.00 cfs Section Shape: Irregular Shaped Ditch",
                        "Lining Selected: Unvegetated", "Bed Material Type: Fine sand, colloidal",
                        "Permissible Shear Stress: 0.027 psf"};
+    // Each side slope prints from its own box; top width 2 + (2 + 3) 0.75, design shear
+    // 62.4 × 0.75 × 0.01 (the analysis test works the figures through).
+    QTest::newRow("trapezoid with sides 2 and 3, concrete")
+        << int(Shape::Trapezoid) << "3.00" << "Rigid"
+        << QStringList{"Left Side Slope: 2.00 H:1V Right Side Slope: 3.00 H:1V",
+                       "Design Year 2-Year Velocity: 6.88 ft/sec", "Channel Curvature: 0 ft Channel Top Width: 5.75 ft",
+                       "Effective Shear Stress: 0.468 psf Section Stability: STABLE"};
 }
 
 void TestLiningReportPrint::printsThePageOfTheRun()
 {
     QFETCH(int, shape);
+    QFETCH(QString, rightSlope);
     QFETCH(QString, material);
     QFETCH(QStringList, rows);
     const QString pdf = env->path("lining.pdf");
     test::LiningFixture fx(*env);
-    fx.onLining(Shape(shape), [&](frmLining* l) {
+    const auto sectionFirst = [&](frmsectionmain* s) {
+        if (!rightSlope.isEmpty())
+            s->ssR_RTTR->setText(rightSlope);
+    };
+    fx.onSectionAndLining(Shape(shape), sectionFirst, [&](frmLining* l) {
         test::pick(l->Mat_type, material);
         l->cmdANALYZE_Click();
         QVERIFY(l->cmdprintlining->isEnabled());

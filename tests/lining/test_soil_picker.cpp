@@ -138,23 +138,32 @@ void TestSoilPicker::selectWithoutASoil()
 
 void TestSoilPicker::grainSizeSoil_data()
 {
+    QTest::addColumn<QString>("units");
     QTest::addColumn<QString>("d75");
     QTest::addColumn<QString>("d75Left");
     QTest::addColumn<QString>("ns");
     QTest::addColumn<QString>("shear");
-    QTest::newRow("empty: 0, the fine-grain values 0.016 and 0.4 × 0.05") << "" << "0" << "0.016" << "0.020";
-    QTest::newRow("at the limit 0.05: fine grain") << "0.05" << "0.05" << "0.016" << "0.020";
+    QTest::newRow("empty: 0, the fine-grain values 0.016 and 0.4 × 0.05") << "ENGLISH" << "" << "0" << "0.016"
+                                                                          << "0.020";
+    QTest::newRow("at the limit 0.05: fine grain") << "ENGLISH" << "0.05" << "0.05" << "0.016" << "0.020";
     // ns = 0.026 × 1^(1/6); τp = 0.4 × 1.
-    QTest::newRow("1 in: 0.026 and 0.400") << "1" << "1" << "0.026" << "0.400";
+    QTest::newRow("1 in: 0.026 and 0.400") << "ENGLISH" << "1" << "1" << "0.026" << "0.400";
+    // The metric twins in millimetres: 0.75 × 1.3 Pa; 0.05 in = 1.27 mm stays below the limit.
+    QTest::newRow("metric empty: 0, 0.016 and 0.75 × 1.3") << "METRIC" << "" << "0" << "0.016" << "0.975";
+    QTest::newRow("metric twin of 0.05 in: 1.27 mm, fine grain") << "METRIC" << "1.27" << "1.27" << "0.016"
+                                                                  << "0.975";
+    // ns = 0.015 × 25.4^(1/6) = 0.015 × 1.71447 = 0.0257; τp = 0.75 × 25.4 (0.400 psf = 19.152 Pa).
+    QTest::newRow("metric twin of 1 in: 25.4 mm") << "METRIC" << "25.4" << "25.4" << "0.026" << "19.050";
 }
 
 void TestSoilPicker::grainSizeSoil()
 {
+    QFETCH(QString, units);
     QFETCH(QString, d75);
     QFETCH(QString, d75Left);
     QFETCH(QString, ns);
     QFETCH(QString, shear);
-    test::LiningFixture fx(*env);
+    test::LiningFixture fx(*env, units);
     fx.onLining(Shape::Trapezoid, [&](frmLining* l) {
         QVERIFY(l->chooseSoilType(kGW));
         test::enter(l->txtd75, d75);
@@ -165,46 +174,49 @@ void TestSoilPicker::grainSizeSoil()
 
 void TestSoilPicker::cohesiveSoil_data()
 {
+    QTest::addColumn<QString>("units");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("pi");
     QTest::addColumn<QString>("voidRatio");
     QTest::addColumn<QString>("shear");
     QTest::addColumn<QStringList>("messages");
     // (1.07 × 100 + 14.3 × 10 + 47.7) × (1.42 − 0.61 × 0.5)² × 1/10000 = 297.7 × 1.243225 / 10000.
-    QTest::newRow("SC, PI 10, e 0.5: 0.037") << "SC Clayey sands, sand-clay mix" << "10" << "0.5" << "0.037"
+    QTest::newRow("SC, PI 10, e 0.5: 0.037") << "ENGLISH" << "SC Clayey sands, sand-clay mix" << "10" << "0.5" << "0.037"
                                              << QStringList{};
     // (0.0477 × 225 + 2.86 × 15 + 42.9) × 1.243225 / 1000 = 96.5325 × 1.243225 / 1000.
-    QTest::newRow("GC, PI 15, e 0.5: 0.120") << kGC << "15" << "0.5" << "0.120" << QStringList{};
-    QTest::newRow("GC, PI 20: the fixed 0.150") << kGC << "20" << "0.5" << "0.150" << QStringList{};
-    QTest::newRow("CH, PI 25: 0.090 without a word") << kCH << "25" << "0.5" << "0.090" << QStringList{};
-    QTest::newRow("CH, PI 10: the heavy-clay message and no value")
+    QTest::newRow("GC, PI 15, e 0.5: 0.120") << "ENGLISH" << kGC << "15" << "0.5" << "0.120" << QStringList{};
+    QTest::newRow("GC, PI 20: the fixed 0.150") << "ENGLISH" << kGC << "20" << "0.5" << "0.150" << QStringList{};
+    QTest::newRow("CH, PI 25: 0.090 without a word") << "ENGLISH" << kCH << "25" << "0.5" << "0.090" << QStringList{};
+    QTest::newRow("CH, PI 10: the heavy-clay message and no value") << "ENGLISH"
         << kCH << "10" << "0.5" << "0.04"
         << QStringList{"The PI value should be >20 for heavy clays. Please check. | no icon | Brookmeld",
                        test::message("No permissible shear is known for this soil class and plasticity index.",
                                      "exclamation")};
-    QTest::newRow("OL, PI 10: no value") << kOL << "10" << "0.5" << "0.04"
+    QTest::newRow("OL, PI 10: no value") << "ENGLISH" << kOL << "10" << "0.5" << "0.04"
                                          << QStringList{test::message(
                                                 "No permissible shear is known for this soil class and plasticity "
                                                 "index.",
                                                 "exclamation")};
-    QTest::newRow("a void ratio that is no number")
+    QTest::newRow("a void ratio that is no number") << "ENGLISH"
         << "SC Clayey sands, sand-clay mix" << "10" << "." << "0.04"
         << QStringList{test::message("Please enter the Void Ratio as a number.", "exclamation")};
 }
 
 void TestSoilPicker::cohesiveSoil()
 {
+    QFETCH(QString, units);
     QFETCH(QString, entry);
     QFETCH(QString, pi);
     QFETCH(QString, voidRatio);
     QFETCH(QString, shear);
     QFETCH(QStringList, messages);
-    test::LiningFixture fx(*env);
+    test::LiningFixture fx(*env, units);
     fx.onLining(Shape::Trapezoid, [&](frmLining* l) {
         QVERIFY(l->chooseSoilType(entry));
+        const QString before = l->txtPermSS->text();
         test::enter(l->txtPI, pi);
         // Leaving the PI box computes nothing.
-        QCOMPARE(l->txtPermSS->text(), QString("0.04"));
+        QCOMPARE(l->txtPermSS->text(), before);
         test::enter(l->txtvoid, voidRatio);
         QCOMPARE(l->txtPermSS->text(), shear);
         QCOMPARE(test::messageLog(*env), messages);
