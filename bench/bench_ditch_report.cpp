@@ -4,7 +4,7 @@
 // workbook (dialogs scripted, the desktop's open answered at once). The target
 // is under one second for the whole command at 2,000 sections.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "core/report/ditch_report_layout.h"
 #include "platform/database.h"
 #include "platform/files.h"
@@ -104,8 +104,8 @@ struct Fixture {
         QFile::copy(templatePath, dir.filePath("DitchReport.xlr"));
         files::setProgramFolder(dir.path());
         ui::installDialogs(dialogs);
-        app.ProjectName = QStringLiteral("Bench Project");
-        app.ProjectUnitSystem = QStringLiteral("ENGLISH");
+        app.project.ProjectName = QStringLiteral("Bench Project");
+        app.project.ProjectUnitSystem = QStringLiteral("ENGLISH");
     }
 
     const report::DitchReportValues& ditchOf(int sections)

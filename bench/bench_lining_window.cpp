@@ -6,7 +6,7 @@
 // under 100 ms, each worked example under 5 ms, each large flow under 50 ms
 // (the irregular V, whose trials each step their trial depth, under 250 ms).
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "ditches/frmflex.h"
 #include "lining/frmLining.h"
 #include "platform/text_box.h"
@@ -32,8 +32,8 @@ struct Fixture {
     // The section window on a section, and the lining window over it.
     std::unique_ptr<frmsectionmain> sections(test::Shape shape)
     {
-        app.SelectedDitch = project->ditch.ditch;
-        app.SectionGridRow = static_cast<qint16>(shape);
+        app.windows.SelectedDitch = project->ditch.ditch;
+        app.windows.SectionGridRow = static_cast<qint16>(shape);
         return std::unique_ptr<frmsectionmain>(
             new frmsectionmain(project->ditch.reg, project->ditch.reg->ditchStations()));
     }

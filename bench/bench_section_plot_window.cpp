@@ -21,9 +21,9 @@ struct Fixture {
     std::unique_ptr<test::Env> env = std::make_unique<test::Env>();
     std::unique_ptr<test::PlotFixture> plot = std::make_unique<test::PlotFixture>(*env);
     SectionFace trapezoid = test::PlotFixture::trapezoid();
-    lining::LiningBoxes trapezoidLining = test::PlotFixture::trapezoidLining();
+    lining::LiningFace trapezoidLining = test::PlotFixture::trapezoidLining();
     SectionFace irregular = test::PlotFixture::vSection();
-    lining::LiningBoxes irregularLining = test::PlotFixture::vSectionLining();
+    lining::LiningFace irregularLining = test::PlotFixture::vSectionLining();
 
     Fixture()
     {
@@ -58,7 +58,7 @@ void BM_OpenWindow(benchmark::State& state, bool irregular)
 {
     Fixture& f = fixture();
     const SectionFace& section = irregular ? f.irregular : f.trapezoid;
-    const lining::LiningBoxes& lining = irregular ? f.irregularLining : f.trapezoidLining;
+    const lining::LiningFace& lining = irregular ? f.irregularLining : f.trapezoidLining;
     for (auto _ : state) {
         auto* window = new frmsectionplot(nullptr, section, lining);
         benchmark::DoNotOptimize(window);

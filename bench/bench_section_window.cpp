@@ -6,7 +6,7 @@
 // Add and COMPUTE DISCHARGE work in the window shown), and the register's
 // load: every one under 100 ms at 2,000 sections.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "ditches/frmflex.h"
 #include "platform/database.h"
 #include "platform/flex_grid.h"
@@ -64,7 +64,7 @@ void insertFields(const QString& table, const QString& ditch, const test::Fields
         names << it.key();
         values << it.value();
     }
-    test::insertRow(*app.ProjectConn, table, names, values);
+    test::insertRow(*app.project.ProjectConn, table, names, values);
 }
 
 // One project with the ditches D500 and D2000 (same stations), their sections
@@ -77,9 +77,9 @@ struct Fixture {
     {
         const test::DitchStations stations{"0", "00.00", "2600", "00.00"};
         ditch = std::make_unique<test::DitchFixture>(*env, QStringLiteral("ENGLISH"), stations, ditchOf(kSmall));
-        test::insertDitch(*app.ProjectConn, {ditchOf(kLarge), QStringLiteral("Route 9"), stations.fromL,
+        test::insertDitch(*app.project.ProjectConn, {ditchOf(kLarge), QStringLiteral("Route 9"), stations.fromL,
                                              stations.fromR, stations.toL, stations.toR, QStringLiteral("P-1")});
-        app.ProjectConn->inTransaction([&] {
+        app.project.ProjectConn->inTransaction([&] {
             for (int sections : {kSmall, kLarge}) {
                 for (int i = 0; i < sections; ++i) {
                     insertFields(QStringLiteral("DITCH_SECTION"), ditchOf(sections), benchSection(i));
@@ -102,9 +102,9 @@ Fixture& fixture()
 frmsectionmain* openSections(int sections, int row)
 {
     Fixture& f = fixture();
-    app.SelectedDitch = ditchOf(sections);
-    app.SectionFormDone = false;
-    app.SectionGridRow = static_cast<qint16>(row);
+    app.windows.SelectedDitch = ditchOf(sections);
+    app.windows.SectionFormDone = false;
+    app.windows.SectionGridRow = static_cast<qint16>(row);
     auto* window = new frmsectionmain(f.ditch->reg, f.ditch->reg->ditchStations());
     test::activate(window);
     return window;
@@ -115,7 +115,7 @@ frmsectionmain* openSections(int sections, int row)
 frmsectionmain* loadSections(int sections, bool draw)
 {
     Fixture& f = fixture();
-    app.SelectedDitch = ditchOf(sections);
+    app.windows.SelectedDitch = ditchOf(sections);
     auto* window = new frmsectionmain(f.ditch->reg, f.ditch->reg->ditchStations());
     if (draw) {
         window->show();
@@ -134,7 +134,7 @@ bool saidOnly(const QStringList& texts)
 void BM_LoadSectionWindow(benchmark::State& state, int sections, int remembered, bool draw)
 {
     for (auto _ : state) {
-        app.SectionGridRow = static_cast<qint16>(remembered);
+        app.windows.SectionGridRow = static_cast<qint16>(remembered);
         frmsectionmain* window = loadSections(sections, draw);
         state.PauseTiming();
         const bool loaded = window->flexgrid2->rows() == sections + 1 && window->flexgrid2->row() == remembered;
@@ -250,7 +250,7 @@ void BM_RegisterLoad(benchmark::State& state, int sections)
     fixture();
     const int row = sections == kLarge ? 1 : 2; // D2000 sorts before D500
     for (auto _ : state) {
-        app.DitchGridRow = row;
+        app.windows.DitchGridRow = row;
         auto* reg = new frmflex(nullptr);
         reg->show();
         QApplication::processEvents();

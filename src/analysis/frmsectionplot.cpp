@@ -3,8 +3,8 @@
 
 #include "analysis/frmsectionplot.h"
 
-#include "app/shared/app_state.h"
-#include "app/shared/input_procedures.h"
+#include "shared/app_state.h"
+#include "shared/input_procedures.h"
 #include "core/analysis/section_analysis.h"
 #include "core/analysis/unit_labels.h"
 #include "core/runtime_error.h"
@@ -20,7 +20,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-frmsectionplot::frmsectionplot(QWidget* parent, const SectionFace& section, const lining::LiningBoxes& lining)
+frmsectionplot::frmsectionplot(QWidget* parent, const SectionFace& section, const lining::LiningFace& lining)
     : ModalWindow(parent, QStringLiteral("frmsectionplot")), section_(section), lining_(lining)
 {
     kit::showDisabledTextPlain(this);
@@ -31,7 +31,7 @@ frmsectionplot::frmsectionplot(QWidget* parent, const SectionFace& section, cons
 
 frmsectionplot::~frmsectionplot() = default;
 
-void frmsectionplot::showModal(QWidget* parent, const SectionFace& section, const lining::LiningBoxes& lining)
+void frmsectionplot::showModal(QWidget* parent, const SectionFace& section, const lining::LiningFace& lining)
 {
     modal::show(new frmsectionplot(parent, section, lining));
 }
@@ -66,7 +66,7 @@ void frmsectionplot::Form_Load()
     showHourglass();
     UnitSystem = 1;
     VScale = HScale = 10;
-    lblSelUnits->setText(app.ProjectUnitSystem);
+    lblSelUnits->setText(app.project.ProjectUnitSystem);
     if (IsMetricProject())
         SetMetricUnits();
     CueUser();
@@ -78,7 +78,7 @@ void frmsectionplot::Form_Load()
     RecordSaved = false;
     txtDitchNo->setText(section_.Ditch_Number);
     txtSectionNo->setText(section_.section_number);
-    txtProject->setText(app.ProjectName + QStringLiteral(" - ") + app.ProjectCounty);
+    txtProject->setText(app.project.ProjectName + QStringLiteral(" - ") + app.project.ProjectCounty);
     AnalyzeSection();
     for (QWidget* w : std::initializer_list<QWidget*>{VScroll, HScroll, txtVScale, txtHScale, lblVScale, lblHScale})
         w->show();
@@ -130,7 +130,7 @@ void frmsectionplot::OpenSectionPlotRecord()
     // row takes as its key, so Save never moves another section's row.
     trapReport([&] {
         auto rs = std::make_shared<db::RecordSet>();
-        store::PlotStore(app.ProjectConn).openPlotRow(*rs, section_.Ditch_Number, section_.section_number);
+        store::PlotStore(app.project.ProjectConn).openPlotRow(*rs, section_.Ditch_Number, section_.section_number);
         adoSectionPlotRS = rs;
     });
 }
@@ -199,9 +199,9 @@ analysis::SectionAnalysisInputs frmsectionplot::analysisInputs() const
     in.nch = lining_.nch;
     in.Mat_type = lining_.Mat_type;
     in.TWchannel = lining_.TWchannel;
-    in.ChannelSlope = app.ChannelSlope;
-    in.ManningK = app.ManningK;
-    in.WaterUnitWeight = app.WaterUnitWeight;
+    in.ChannelSlope = lining_.ChannelSlope;
+    in.ManningK = app.units.ManningK;
+    in.WaterUnitWeight = app.units.WaterUnitWeight;
     return in;
 }
 

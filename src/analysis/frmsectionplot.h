@@ -6,9 +6,9 @@
 // printed "Section Report".
 //
 // The lining window opens it from "Section Summary":
-//     frmsectionplot::showModal(this, section->face(), face());
+//     frmsectionplot::showModal(this, section->face(), summaryFace());
 // It reads the section and lining boxes as the two windows show them at that
-// moment, and the ChannelSlope that "Analyze Lining" left in the shared state.
+// moment, with the bed slope that "Analyze Lining" ran at.
 //
 // The window's procedures live beside it:
 //   frmsectionplot.cpp       loading, unit labels, CueUser, Save, closing
@@ -46,11 +46,11 @@ class frmsectionplot : public ModalWindow {
     Q_OBJECT
 public:
     // Loads the window on the section and the lining as their windows show them.
-    frmsectionplot(QWidget* parent, const SectionFace& section, const lining::LiningBoxes& lining);
+    frmsectionplot(QWidget* parent, const SectionFace& section, const lining::LiningFace& lining);
     ~frmsectionplot() override;
 
     // Loads the window and shows it modally until it closes.
-    static void showModal(QWidget* parent, const SectionFace& section, const lining::LiningBoxes& lining);
+    static void showModal(QWidget* parent, const SectionFace& section, const lining::LiningFace& lining);
 
     // ===== heading =============================================================
     QLabel* lblTitle;
@@ -176,5 +176,5 @@ private:
     void showPicture(const QImage& picture);
 
     const SectionFace section_;
-    const lining::LiningBoxes lining_;
+    const lining::LiningFace lining_;
 };

@@ -3,7 +3,7 @@
 
 #include "analysis/frmsectionplot.h"
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "core/analysis/plot_scales.h"
 #include "core/analysis/section_drawing.h"
 #include "core/runtime_error.h"

@@ -2,13 +2,16 @@
 // saved or not, with the drawing as last drawn.
 
 #include "analysis/frmsectionplot.h"
+#include "analysis/section_report_print.h"
 
 #include "core/report/section_report.h"
 #include "platform/picture_box.h"
 #include "platform/printer_page.h"
 #include "platform/text_box.h"
+#include "platform/user_dialogs.h"
 
 #include <QLabel>
+#include <QPrinter>
 
 report::SectionReportTexts frmsectionplot::reportTexts() const
 {
@@ -72,5 +75,16 @@ report::SectionReportTexts frmsectionplot::reportTexts() const
 
 void frmsectionplot::cmdPrint_Click()
 {
-    printing::runSectionReport(reportTexts());
+    runSectionReport(reportTexts());
+}
+
+void runSectionReport(const report::SectionReportTexts& texts)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!ui::dialogs().printerSetup(printer))
+        return;
+    printing::PrinterPage page(printer);
+    const report::SectionReportOutcome outcome = report::printSectionReport(page, texts);
+    if (!outcome.printed)
+        ui::msgBox(outcome.message, ui::Buttons::Ok, ui::Icon::Exclamation);
 }

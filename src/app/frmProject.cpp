@@ -1,9 +1,8 @@
 #include "app/frmProject.h"
 
-#include "app/frmAbout.h"
-#include "app/frmsoftwaremain.h"
-#include "app/shared/app_state.h"
-#include "app/shared/input_procedures.h"
+#include "shared/frmAbout.h"
+#include "shared/app_state.h"
+#include "shared/input_procedures.h"
 #include "platform/field_events.h"
 #include "platform/status_bar.h"
 #include "platform/text_box.h"
@@ -34,6 +33,10 @@ QLabel* caption(QWidget* parent, const QString& text)
 
 frmProject::frmProject(QWidget* parent) : ModalWindow(parent, QStringLiteral("frmProject"))
 {
+    // Connected before the first load, which may already announce a status.
+    if (auto* host = dynamic_cast<ProjectStatusHost*>(parent))
+        connect(this, &frmProject::statusTextChanged, parent,
+                [host](const QString& text) { host->showProjectStatus(text); });
     buildWindow();
     load();
 }
@@ -125,18 +128,18 @@ void frmProject::load()
 {
     trapError(
         [&] {
-            setWindowTitle(app.AppTitle);
+            setWindowTitle(app.windows.AppTitle);
             record_changed = false;
             details_saved = false;
 
             units->clear();
             units->addItems(kUnitList);
             county->clear();
-            if (app.CountyList && app.CountyList->recordCount() > 0) {
+            if (app.storm.CountyList && app.storm.CountyList->recordCount() > 0) {
                 QStringList names;
-                for (app.CountyList->moveFirst(); !app.CountyList->eof(); app.CountyList->moveNext())
-                    names << app.CountyList->field(QStringLiteral("COUNTY_NAME"));
-                app.CountyList->moveFirst();
+                for (app.storm.CountyList->moveFirst(); !app.storm.CountyList->eof(); app.storm.CountyList->moveNext())
+                    names << app.storm.CountyList->field(QStringLiteral("COUNTY_NAME"));
+                app.storm.CountyList->moveFirst();
                 county->addItems(names);
             }
             units->setText(QString());
@@ -147,13 +150,13 @@ void frmProject::load()
             attach_project_datasource();
             record_changed = false;
 
-            if (app.UpdatingProject || quelmprojrs->recordCount() >= 1) {
+            if (app.windows.UpdatingProject || quelmprojrs->recordCount() >= 1) {
                 mnuprojcancel->setEnabled(true);
                 project_id->setEnabled(false);
                 project_id->setButtonFace(true);
                 units->setEnabled(false);
                 units->setButtonFace(true);
-                app.ProjectUnitSystem = units->text();
+                app.project.ProjectUnitSystem = units->text();
             } else {
                 mnuprojcancel->setEnabled(false);
                 project_id->setEnabled(true);
@@ -168,21 +171,21 @@ void frmProject::load()
 
 db::RecordSetPtr frmProject::get_project_records()
 {
-    app.ProductName.clear();
+    app.project.ProductName.clear();
     auto rs = std::make_shared<db::RecordSet>();
     trapError(
         [&] {
-            store::ProjectStore(app.ProjectConn).openProjectRecords(*rs);
+            store::ProjectStore(app.project.ProjectConn).openProjectRecords(*rs);
             if (rs->recordCount() > 0) {
                 rs->moveFirst();
-                app.ProjectID = rs->field(QStringLiteral("PROJECT_ID"));
-                app.ProjectName = rs->field(QStringLiteral("PROJECT_NAME"));
-                app.ProjectCounty = rs->field(QStringLiteral("COUNTY"));
-                app.ProjectState = rs->field(QStringLiteral("STATE"));
-                app.ProjectLocation = rs->field(QStringLiteral("LOCATION"));
-                app.ProjectUnitSystem = rs->field(QStringLiteral("UNITS"));
-                app.ProjectDesigner = rs->field(QStringLiteral("DESIGNER"));
-                app.ProductName = rs->field(QStringLiteral("PRODUCT_NAME")).trimmed();
+                app.project.ProjectID = rs->field(QStringLiteral("PROJECT_ID"));
+                app.project.ProjectName = rs->field(QStringLiteral("PROJECT_NAME"));
+                app.project.ProjectCounty = rs->field(QStringLiteral("COUNTY"));
+                app.project.ProjectState = rs->field(QStringLiteral("STATE"));
+                app.project.ProjectLocation = rs->field(QStringLiteral("LOCATION"));
+                app.project.ProjectUnitSystem = rs->field(QStringLiteral("UNITS"));
+                app.project.ProjectDesigner = rs->field(QStringLiteral("DESIGNER"));
+                app.project.ProductName = rs->field(QStringLiteral("PRODUCT_NAME")).trimmed();
             }
         },
         [](const RunTimeError& e) { ui::msgBox(e.description()); });
@@ -201,9 +204,8 @@ void frmProject::addnewproject()
     state->setText(QStringLiteral("VX"));
     units->setText(QStringLiteral("ENGLISH"));
     county->setText(QStringLiteral("CALDERWICK"));
-    app.ProductName = QStringLiteral("BROOKMELD");
-    if (auto* main = frmsoftwaremain::instance())
-        main->StatusBar->setPanelText(1, QStringLiteral("Create Project"));
+    app.project.ProductName = QStringLiteral("BROOKMELD");
+    emit statusTextChanged(QStringLiteral("Create Project"));
 }
 
 void frmProject::quelmprojrs_WillChangeRecord(db::ChangeReason reason)
@@ -259,19 +261,19 @@ void frmProject::mnuprojsave_Click()
             }
             bound_.store();
             quelmprojrs->updateBatch();
-            app.ProjectUnitSystem = units->text();
+            app.project.ProjectUnitSystem = units->text();
             quelmprojrs->moveNext();
             quelmprojrs->moveFirst();
-            app.ProjectName = project_name->text();
-            app.ProjectCounty = county->text();
-            app.ProjectLocation = location->text();
-            app.ProjectID = project_id->text();
-            app.ProjectState = state->text();
-            app.ProjectDesigner = designer->text();
+            app.project.ProjectName = project_name->text();
+            app.project.ProjectCounty = county->text();
+            app.project.ProjectLocation = location->text();
+            app.project.ProjectID = project_id->text();
+            app.project.ProjectState = state->text();
+            app.project.ProjectDesigner = designer->text();
             ui::msgBox(QStringLiteral("Project Details are Saved!"), ui::Buttons::Ok, ui::Icon::Information);
-            app.UpdatingProject = false;
+            app.windows.UpdatingProject = false;
             record_changed = false;
-            app.ProjectFormDone = true;
+            app.windows.ProjectFormDone = true;
             details_saved = true;
             unload();
         },
@@ -285,27 +287,27 @@ void frmProject::mnuprojcancel_Click()
         return;
     resumeNext([&] { quelmprojrs->cancelUpdate(); });
     ui::msgBox(QStringLiteral("Update Cancelled"));
-    app.ProjectFormDone = false;
+    app.windows.ProjectFormDone = false;
     record_changed = false;
     unload();
 }
 
 void frmProject::mnuprojexit_Click()
 {
-    app.ProjectFormDone = true;
+    app.windows.ProjectFormDone = true;
     unload();
 }
 
 void frmProject::closeBox()
 {
-    app.ProjectFormDone = true;
+    app.windows.ProjectFormDone = true;
 }
 
 bool frmProject::queryUnload()
 {
     resumeNext([] { fields::moveFocusOn(); });
     if (details_saved) {
-        app.ProjectFormDone = true;
+        app.windows.ProjectFormDone = true;
         resumeNext([&] { quelmprojrs->close(); });
         return true;
     }
@@ -313,7 +315,7 @@ bool frmProject::queryUnload()
         if (ui::msgBox(QStringLiteral("Exit without saving? "), ui::Buttons::YesNo, ui::Icon::Exclamation)
             == ui::Answer::No)
             return false;
-        app.ProjectFormDone = true;
+        app.windows.ProjectFormDone = true;
         resumeNext([&] { quelmprojrs->cancelUpdate(); });
         resumeNext([&] { quelmprojrs->close(); });
         return true;

@@ -11,6 +11,16 @@ class QAction;
 class QGroupBox;
 class TextBox;
 
+// What a window that opens the project form offers it: a place for the
+// form's status text. The form connects its signal to it when it is built.
+class ProjectStatusHost {
+public:
+    virtual void showProjectStatus(const QString& text) = 0;
+
+protected:
+    ~ProjectStatusHost() = default;
+};
+
 class frmProject : public ModalWindow {
     Q_OBJECT
 public:
@@ -60,4 +70,8 @@ private:
 
     BoundFields bound_;
     bool unitsRefused_ = false;
+
+signals:
+    // The status text the main window shows while the form works.
+    void statusTextChanged(const QString& text);
 };

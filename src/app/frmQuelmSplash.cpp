@@ -1,8 +1,8 @@
 #include "app/frmQuelmSplash.h"
 
-#include "app/frmAbout.h"
-#include "app/pictures.h"
-#include "app/shared/app_state.h"
+#include "shared/frmAbout.h"
+#include "shared/pictures.h"
+#include "shared/app_state.h"
 #include "platform/window_kit.h"
 
 #include <QFrame>
@@ -39,5 +39,5 @@ frmQuelmSplash::frmQuelmSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::Frame
     setFixedWidth(500);
 
     // Loading: the version line, with no blank before the dash.
-    lblVersion->setText(app.AppTitle + QStringLiteral("- Version ") + app.AppMajorVersion + QStringLiteral(".0"));
+    lblVersion->setText(app.windows.AppTitle + QStringLiteral("- Version ") + app.windows.AppMajorVersion + QStringLiteral(".0"));
 }

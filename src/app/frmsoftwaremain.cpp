@@ -1,11 +1,11 @@
 #include "app/frmsoftwaremain.h"
 
-#include "app/frmAbout.h"
+#include "shared/frmAbout.h"
 #include "app/frmProject.h"
-#include "app/pictures.h"
-#include "app/shared/app_state.h"
-#include "app/shared/input_procedures.h"
-#include "app/shared/project_database.h"
+#include "shared/pictures.h"
+#include "shared/app_state.h"
+#include "shared/input_procedures.h"
+#include "shared/project_database.h"
 #include "ditches/frmflex.h"
 #include "platform/database.h"
 #include "platform/files.h"
@@ -22,8 +22,6 @@
 
 namespace {
 
-frmsoftwaremain* g_main = nullptr;
-
 const QString kMainTitle = QStringLiteral("BrookmeldVX");
 const QString kProjectFilter = QStringLiteral("Brookmeld files (*.kpf)|*.kpf");
 
@@ -36,14 +34,13 @@ ui::Answer mainMessage(const QString& text, ui::Icon icon)
 // The folder the project dialogs start in.
 QString startFolder()
 {
-    return app.LastFolder.isEmpty() ? files::programFolder() : app.LastFolder;
+    return app.project.LastFolder.isEmpty() ? files::programFolder() : app.project.LastFolder;
 }
 
 } // namespace
 
 frmsoftwaremain::frmsoftwaremain(QWidget* parent) : QMainWindow(parent)
 {
-    g_main = this;
     setObjectName(QStringLiteral("frmsoftwaremain"));
     resize(760, 520);
 
@@ -58,24 +55,20 @@ frmsoftwaremain::frmsoftwaremain(QWidget* parent) : QMainWindow(parent)
     buildMenus();
 
     // Loading: run-time errors are ignored step by step.
-    setWindowTitle(app.AppTitle);
-    app.LastFolder.clear();
-    app.ProductName.clear();
+    setWindowTitle(app.windows.AppTitle);
+    app.project.LastFolder.clear();
+    app.project.ProductName.clear();
     mnucloseProj->setEnabled(false);
-    app.NumberFormat = QStringLiteral("0.00");
-    app.DitchGridRow = 0;
-    app.SectionGridRow = 0;
+    app.units.NumberFormat = QStringLiteral("0.00");
+    app.windows.DitchGridRow = 0;
+    app.windows.SectionGridRow = 0;
 }
 
-frmsoftwaremain::~frmsoftwaremain()
-{
-    if (g_main == this)
-        g_main = nullptr;
-}
+frmsoftwaremain::~frmsoftwaremain() = default;
 
-frmsoftwaremain* frmsoftwaremain::instance()
+void frmsoftwaremain::showProjectStatus(const QString& text)
 {
-    return g_main;
+    StatusBar->setPanelText(1, text);
 }
 
 void frmsoftwaremain::buildMenus()
@@ -133,39 +126,39 @@ void frmsoftwaremain::leaveClosedState()
 void frmsoftwaremain::mnucreateProj_Click()
 {
     trapReport([&] {
-        app.ProjectDbPath.clear();
+        app.project.ProjectDbPath.clear();
         const QString templatePath = files::inProgramFolder(QStringLiteral("BrookmeldVX10.rdb"));
-        app.ProjectDbPath = ui::dialogs().saveFileName(
+        app.project.ProjectDbPath = ui::dialogs().saveFileName(
             {QStringLiteral("Enter New Project Database File Name"), kProjectFilter, startFolder(), QString(), false});
-        if (app.ProjectDbPath.isEmpty() || app.ProjectDbPath == QLatin1String("*.kpf")) {
+        if (app.project.ProjectDbPath.isEmpty() || app.project.ProjectDbPath == QLatin1String("*.kpf")) {
             // The bare pattern is no file name: treated as a cancelled dialog.
-            app.ProjectDbPath.clear();
+            app.project.ProjectDbPath.clear();
             mainMessage(QStringLiteral("No project database selected!"), ui::Icon::Exclamation);
             return;
         }
-        if (files::isInstalledFile(app.ProjectDbPath)) {
+        if (files::isInstalledFile(app.project.ProjectDbPath)) {
             mainMessage(QStringLiteral("This file belongs to the program and cannot be replaced. "
                                        "Please choose another project database file name."),
                         ui::Icon::Exclamation);
-            app.ProjectDbPath.clear();
+            app.project.ProjectDbPath.clear();
             return;
         }
         // Replacing it would leave the other program saving into a file that is gone.
-        if (db::Connection::isLockedElsewhere(app.ProjectDbPath)) {
+        if (db::Connection::isLockedElsewhere(app.project.ProjectDbPath)) {
             mainMessage(QStringLiteral("This project is open in another BrookmeldVX window and cannot be replaced. "
                                        "Please choose another project database file name."),
                         ui::Icon::Exclamation);
-            app.ProjectDbPath.clear();
+            app.project.ProjectDbPath.clear();
             return;
         }
-        if (files::fileExists(app.ProjectDbPath)
+        if (files::fileExists(app.project.ProjectDbPath)
             && ui::msgBox(QStringLiteral("File Already Exists!   Overwrite?"), ui::Buttons::YesNo,
                           ui::Icon::Exclamation) == ui::Answer::No)
             return;
-        files::copyFile(templatePath, app.ProjectDbPath);
-        app.LastFolder = files::folderOf(app.ProjectDbPath);
-        app.UpdatingProject = false;
-        const QString fileName = files::nameOf(app.ProjectDbPath);
+        files::copyFile(templatePath, app.project.ProjectDbPath);
+        app.project.LastFolder = files::folderOf(app.project.ProjectDbPath);
+        app.windows.UpdatingProject = false;
+        const QString fileName = files::nameOf(app.project.ProjectDbPath);
         setCursor(Qt::WaitCursor);
         mainMessage(QStringLiteral("New Project Database has been created.  Please Add Project Details"),
                     ui::Icon::Information);
@@ -184,15 +177,15 @@ void frmsoftwaremain::mnucreateProj_Click()
 void frmsoftwaremain::mnuopenProj_Click()
 {
     trapReport([&] {
-        app.ProjectDbPath.clear();
-        app.ProjectDbPath =
+        app.project.ProjectDbPath.clear();
+        app.project.ProjectDbPath =
             ui::dialogs().openFileName({QStringLiteral("Open"), kProjectFilter, startFolder(), QString(), true});
-        if (app.ProjectDbPath.isEmpty()) {
+        if (app.project.ProjectDbPath.isEmpty()) {
             mainMessage(QStringLiteral("No project database selected!"), ui::Icon::Exclamation);
             return;
         }
-        app.LastFolder = files::folderOf(app.ProjectDbPath);
-        const QString fileName = files::nameOf(app.ProjectDbPath);
+        app.project.LastFolder = files::folderOf(app.project.ProjectDbPath);
+        const QString fileName = files::nameOf(app.project.ProjectDbPath);
         StatusBar->setPanelText(1, QStringLiteral("Opening Project Database.  Please wait..."));
         setCursor(Qt::WaitCursor);
         if (!OpenProjectDatabase()) {
@@ -201,19 +194,19 @@ void frmsoftwaremain::mnuopenProj_Click()
         }
         frmProject::get_project_records();
         unsetCursor();
-        if (app.ProjectConn->lockedElsewhere())
+        if (app.project.ProjectConn->lockedElsewhere())
             mainMessage(kProjectOpenElsewhere, ui::Icon::Exclamation);
-        else if (app.ProjectConn->isReadOnly())
+        else if (app.project.ProjectConn->isReadOnly())
             mainMessage(kReadOnlyProject, ui::Icon::Exclamation);
-        if (!app.ProjectName.isEmpty()) {
-            mainMessage(QStringLiteral("Project Name: ") + app.ProjectName, ui::Icon::Information);
+        if (!app.project.ProjectName.isEmpty()) {
+            mainMessage(QStringLiteral("Project Name: ") + app.project.ProjectName, ui::Icon::Information);
         } else {
             mainMessage(QStringLiteral("No Project Found.  Please Add Project Details"), ui::Icon::Exclamation);
-            app.UpdatingProject = false;
+            app.windows.UpdatingProject = false;
             modal::show(new frmProject(this));
         }
         StatusBar->setPanelText(1, QStringLiteral("Project Database - ") + fileName);
-        StatusBar->setPanelText(2, QStringLiteral("UNITS: ") + app.ProjectUnitSystem);
+        StatusBar->setPanelText(2, QStringLiteral("UNITS: ") + app.project.ProjectUnitSystem);
         setDatabaseMenus(true);
     });
     unsetCursor();
@@ -226,26 +219,26 @@ void frmsoftwaremain::mnucloseProj_Click()
     setDatabaseMenus(false);
     StatusBar->setPanelText(1, QString());
     StatusBar->setPanelText(2, QString());
-    app.ProductName.clear();
+    app.project.ProductName.clear();
 }
 
 void frmsoftwaremain::mnuupdateProj_Click()
 {
-    app.ProjectFormDone = false;
-    if (!app.ProjectName.isEmpty()) {
-        app.UpdatingProject = true;
+    app.windows.ProjectFormDone = false;
+    if (!app.project.ProjectName.isEmpty()) {
+        app.windows.UpdatingProject = true;
         mnucreateProj->setEnabled(false);
         mnuopenProj->setEnabled(false);
         mnucloseProj->setEnabled(true);
-        while (!app.ProjectFormDone) {
+        while (!app.windows.ProjectFormDone) {
             auto* form = new frmProject(this);
-            app.ProjectUnitSystem = form->units->text();
+            app.project.ProjectUnitSystem = form->units->text();
             modal::show(form);
         }
     } else {
         mainMessage(QStringLiteral("No Project Found.  Please Add Project Details"), ui::Icon::Exclamation);
         unsetCursor();
-        app.UpdatingProject = false;
+        app.windows.UpdatingProject = false;
         modal::show(new frmProject(this));
     }
 }
@@ -261,17 +254,17 @@ void frmsoftwaremain::mnuExit_Click()
 
 void frmsoftwaremain::mnuDitch_Click()
 {
-    if (app.ProjectName.isEmpty()) {
+    if (app.project.ProjectName.isEmpty()) {
         mainMessage(QStringLiteral("Please Select Current Working Project!"), ui::Icon::Exclamation);
         return;
     }
-    if (app.ProductName != QLatin1String("BROOKMELD")) {
+    if (app.project.ProductName != QLatin1String("BROOKMELD")) {
         mainMessage(QStringLiteral("This is an Incompatible Project Database! Please use correct version of the database"),
                     ui::Icon::Exclamation);
         return;
     }
-    app.DitchFormDone = false;
-    while (!app.DitchFormDone)
+    app.windows.DitchFormDone = false;
+    while (!app.windows.DitchFormDone)
         modal::show(new frmflex(this));
 }
 

@@ -4,20 +4,22 @@
 // (Help). Panel 1 of its status bar shows the project database, panel 2 the
 // unit system, then the date and the time.
 
+#include "app/frmProject.h"
+
 #include <QMainWindow>
 
 class PanelStatusBar;
 class QAction;
 class QLabel;
 
-class frmsoftwaremain : public QMainWindow {
+class frmsoftwaremain : public QMainWindow, public ProjectStatusHost {
     Q_OBJECT
 public:
     explicit frmsoftwaremain(QWidget* parent = nullptr);
     ~frmsoftwaremain() override;
 
-    // The main window, always loaded while the program runs.
-    static frmsoftwaremain* instance();
+    // The project form's status text, in panel 1.
+    void showProjectStatus(const QString& text) override;
 
     QLabel* picMain;
     PanelStatusBar* StatusBar;

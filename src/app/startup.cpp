@@ -2,7 +2,7 @@
 
 #include "app/frmQuelmSplash.h"
 #include "app/frmsoftwaremain.h"
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "core/runtime_error.h"
 #include "platform/text_box.h"
 
@@ -46,8 +46,8 @@ void sleepUntil(const QElapsedTimer& clock, qint64 milliseconds)
 frmsoftwaremain* Main()
 {
     fields::installShortcutPrecedence();
-    app.AppTitle = QStringLiteral("BrookmeldVX");
-    app.AppMajorVersion = QStringLiteral("1");
+    app.windows.AppTitle = QStringLiteral("BrookmeldVX");
+    app.windows.AppMajorVersion = QStringLiteral("1");
 
     auto* splash = new frmQuelmSplash;
     // The event pass may run handlers: a failure only skips the first drawing.

@@ -1,8 +1,8 @@
 // The DITCH table in the register: the details boxes bound to adoDitchRS and
 // the commands that add, edit, save and delete a ditch, with their checks.
 
-#include "app/shared/app_state.h"
-#include "app/shared/input_procedures.h"
+#include "shared/app_state.h"
+#include "shared/input_procedures.h"
 #include "ditches/frmflex.h"
 #include "platform/field_events.h"
 #include "platform/flex_grid.h"
@@ -10,7 +10,7 @@
 #include "platform/text_box.h"
 #include "platform/tool_bar.h"
 #include "platform/user_dialogs.h"
-#include "core/station_values.h"
+#include "core/sections/station_values.h"
 #include "store/ditch_store.h"
 
 #include <QGroupBox>
@@ -122,7 +122,7 @@ void frmflex::get_Ditch_records(const QString& ditchNumber)
     trapError(
         [&] {
             adoDitchRS = std::make_shared<db::RecordSet>();
-            store::DitchStore(app.ProjectConn).openDitches(*adoDitchRS, ditchNumber);
+            store::DitchStore(app.project.ProjectConn).openDitches(*adoDitchRS, ditchNumber);
         },
         [](const RunTimeError& e) { ui::msgBox(e.description()); });
 }
@@ -139,7 +139,7 @@ bool frmflex::AddRecord()
             adoDitchRS->moveLast();
         adoDitchRS->addNew();
         lblStatus->clear();
-        project_id->setText(app.ProjectID);
+        project_id->setText(app.project.ProjectID);
     });
 }
 
@@ -165,7 +165,7 @@ bool frmflex::search_Ditches(const QString& ditchNumber)
 {
     bool found = true; // a failed look-up never lets a number pass as free
     trapReport([&] {
-        found = store::DitchStore(app.ProjectConn).numberInUse(ditchNumber);
+        found = store::DitchStore(app.project.ProjectConn).numberInUse(ditchNumber);
     });
     return found;
 }
@@ -238,7 +238,7 @@ void frmflex::mnuflexsave_Click()
             return;
         get_flexgrid1_records();
         if (mode_ == ScreenMode::Add && adoDitchRS->recordCount() >= 1)
-            app.DitchGridRow = ditchCount();
+            app.windows.DitchGridRow = ditchCount();
         showScreenMode(ScreenMode::View);
         SetScreenMode(ScreenMode::View);
         for (int b : {5, 3, 1})
@@ -271,7 +271,7 @@ void frmflex::DeleteCurrentDitch()
                    ui::Icon::Exclamation)
         == ui::Answer::Yes) {
         const bool deleted = trapReport([&] {
-            store::DitchStore(app.ProjectConn).deleteDitch(number);
+            store::DitchStore(app.project.ProjectConn).deleteDitch(number);
         });
         if (deleted)
             ui::msgBox(QStringLiteral("Current record Deleted! Please Refresh the screen to verify the results"),

@@ -2,8 +2,8 @@
 // use, and the ditch store rewrites the number in DITCH, DITCH_SECTION and
 // SECTION_LINING together. SECTION_PLOT rows keep the old number.
 
-#include "app/shared/app_state.h"
-#include "app/shared/input_procedures.h"
+#include "shared/app_state.h"
+#include "shared/input_procedures.h"
 #include "ditches/frmditchmodify.h"
 #include "ditches/frmflex.h"
 #include "platform/flex_grid.h"
@@ -33,8 +33,8 @@ bool hasSections(const QString& number)
 {
     bool found = true;
     trapReport([&] {
-        found = store::SectionStore(app.ProjectConn).hasDitch(number)
-                || store::LiningStore(app.ProjectConn).hasDitch(number);
+        found = store::SectionStore(app.project.ProjectConn).hasDitch(number)
+                || store::LiningStore(app.project.ProjectConn).hasDitch(number);
     });
     return found;
 }
@@ -60,14 +60,14 @@ void frmflex::ModifyDitchNumber()
                        ui::Buttons::YesNo, ui::Icon::Exclamation)
             == ui::Answer::No)
             return;
-        app.NewDitchNumber.clear();
-        app.CurrentDitchNumber = selected;
-        modal::show(new frmditchmodify(this));
-        if (app.NewDitchNumber.isEmpty() || app.NewDitchNumber == app.CurrentDitchNumber)
+        app.windows.NewDitchNumber.clear();
+        app.windows.CurrentDitchNumber = selected;
+        modal::show(new frmditchmodify(this, [this](const QString& n) { return search_Ditches(n); }));
+        if (app.windows.NewDitchNumber.isEmpty() || app.windows.NewDitchNumber == app.windows.CurrentDitchNumber)
             return;
         showHourglass();
         try {
-            store::DitchStore(app.ProjectConn).renumber(app.CurrentDitchNumber, app.NewDitchNumber);
+            store::DitchStore(app.project.ProjectConn).renumber(app.windows.CurrentDitchNumber, app.windows.NewDitchNumber);
         } catch (...) {
             restorePointer();
             throw;
@@ -80,7 +80,8 @@ void frmflex::ModifyDitchNumber()
 
 // --- the dialog --------------------------------------------------------------------
 
-frmditchmodify::frmditchmodify(QWidget* parent) : ModalWindow(parent, QStringLiteral("frmditchmodify"))
+frmditchmodify::frmditchmodify(QWidget* parent, NumberInUse listed)
+    : ModalWindow(parent, QStringLiteral("frmditchmodify")), listed_(std::move(listed))
 {
     setWindowTitle(QStringLiteral("Modify Ditch Number"));
     menuBar()->hide();
@@ -99,14 +100,13 @@ frmditchmodify::frmditchmodify(QWidget* parent) : ModalWindow(parent, QStringLit
     connect(cmdmodaccept, &QPushButton::clicked, this, &frmditchmodify::cmdmodaccept_Click);
     connect(cmdmodcancel, &QPushButton::clicked, this, &frmditchmodify::cmdmodcancel_Click);
 
-    thisditchnumber->setText(app.CurrentDitchNumber);
+    thisditchnumber->setText(app.windows.CurrentDitchNumber);
     newditchnumber->setFocus(Qt::OtherFocusReason);
 }
 
 void frmditchmodify::cmdmodaccept_Click()
 {
     const QString number = newditchnumber->text();
-    frmflex* reg = frmflex::loaded();
     if (number.size() > kDitchNumberLength) {
         ui::msgBox(QStringLiteral("A Ditch Number has at most 10 characters. Choose another Ditch Number"),
                    ui::Buttons::Ok, ui::Icon::Exclamation);
@@ -114,17 +114,17 @@ void frmditchmodify::cmdmodaccept_Click()
         return;
     }
     // Without the register to ask, no number counts as free.
-    if (!reg || reg->search_Ditches(number) || (!number.isEmpty() && hasSections(number))) {
+    if (!listed_ || listed_(number) || (!number.isEmpty() && hasSections(number))) {
         ui::msgBox(kInUse, ui::Buttons::Ok, ui::Icon::Exclamation);
         newditchnumber->clear();
         return;
     }
-    app.NewDitchNumber = number;
+    app.windows.NewDitchNumber = number;
     unload();
 }
 
 void frmditchmodify::cmdmodcancel_Click()
 {
-    app.NewDitchNumber.clear();
+    app.windows.NewDitchNumber.clear();
     unload();
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The ditch renumber dialog: shows CurrentDitchNumber, takes the new number
-// and leaves it in NewDitchNumber (empty when cancelled).
+// and leaves it in NewDitchNumber (empty when cancelled). The register that
+// opens it says which numbers it already holds.
 
 #include "platform/modal_window.h"
+
+#include <functional>
 
 class QPushButton;
 class TextBox;
@@ -10,7 +13,8 @@ class TextBox;
 class frmditchmodify : public ModalWindow {
     Q_OBJECT
 public:
-    explicit frmditchmodify(QWidget* parent);
+    using NumberInUse = std::function<bool(const QString&)>;
+    frmditchmodify(QWidget* parent, NumberInUse listed);
 
     TextBox* thisditchnumber;
     TextBox* newditchnumber;
@@ -19,4 +23,7 @@ public:
 
     void cmdmodaccept_Click();
     void cmdmodcancel_Click();
+
+private:
+    NumberInUse listed_;
 };

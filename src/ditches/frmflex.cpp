@@ -1,8 +1,8 @@
 #include "ditches/frmflex.h"
 
-#include "app/frmAbout.h"
-#include "app/shared/app_state.h"
-#include "app/shared/input_procedures.h"
+#include "shared/frmAbout.h"
+#include "shared/app_state.h"
+#include "shared/input_procedures.h"
 #include "platform/field_events.h"
 #include "platform/flex_grid.h"
 #include "platform/status_bar.h"
@@ -26,31 +26,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-frmflex* g_loaded = nullptr;
-
-} // namespace
-
 frmflex::frmflex(QWidget* parent) : ModalWindow(parent, QStringLiteral("frmflex"))
 {
-    g_loaded = this;
     buildWindow();
     buildMenus();
     connectDetails();
     load();
 }
 
-frmflex::~frmflex()
-{
-    if (g_loaded == this)
-        g_loaded = nullptr;
-}
-
-frmflex* frmflex::loaded()
-{
-    return g_loaded;
-}
+frmflex::~frmflex() = default;
 
 int frmflex::ditchCount() const
 {
@@ -87,7 +71,7 @@ void frmflex::buildWindow()
     // So does a press that moved the current cell but made no click (dragged
     // onto another cell, or another button than the left one).
     flexgrid1->viewport()->installEventFilter(this);
-    connect(flexgrid1, &FlexGrid::cellEntered, this, [this] { app.DitchGridRow = flexgrid1->row(); });
+    connect(flexgrid1, &FlexGrid::cellEntered, this, [this] { app.windows.DitchGridRow = flexgrid1->row(); });
     connect(flexgrid1, &FlexGrid::rowDoubleClicked, this, &frmflex::flexgrid1_DblClick);
 
     // Ditch details
@@ -225,11 +209,11 @@ void frmflex::load()
 {
     // Each step that reads the database goes on after a failure of its own;
     // the others cannot fail.
-    setWindowTitle(app.AppTitle);
+    setWindowTitle(app.windows.AppTitle);
     FlexInitialSettings();
     flexgrid1->fitWidthToColumns();
-    SetUnitConstants(app.ProjectUnitSystem);
-    app.BufferFieldCount = 15;
+    SetUnitConstants(app.project.ProjectUnitSystem);
+    app.windows.BufferFieldCount = 15;
     resumeNext([&] { get_flexgrid1_records(); });
     resumeNext([&] {
         get_Ditch_records(QString());
@@ -237,20 +221,20 @@ void frmflex::load()
     });
     resumeNext([&] {
         if (ditchCount() > 0) {
-            if (app.DitchGridRow == 0)
-                app.DitchGridRow = 1;
-            if (app.DitchGridRow > ditchCount())
-                app.DitchGridRow -= 1;
-            flexgrid1->setRow(app.DitchGridRow);
+            if (app.windows.DitchGridRow == 0)
+                app.windows.DitchGridRow = 1;
+            if (app.windows.DitchGridRow > ditchCount())
+                app.windows.DitchGridRow -= 1;
+            flexgrid1->setRow(app.windows.DitchGridRow);
             flexgrid1->selectRow(flexgrid1->row());
             if (!flexgrid1->rowIsVisible(flexgrid1->row()))
                 flexgrid1->setTopRow(flexgrid1->row());
-            app.SelectedDitch = flexgrid1->text();
+            app.windows.SelectedDitch = flexgrid1->text();
             showScreenMode(ScreenMode::View);
             SetScreenMode(ScreenMode::View);
             flexgrid1_Click();
         } else {
-            app.DitchGridRow = 0;
+            app.windows.DitchGridRow = 0;
             EnterAddMode();
         }
     });
@@ -272,7 +256,7 @@ void frmflex::writeCounts()
     int sections = 0;
     if (flexRS2 && flexRS2->isOpen()) {
         sections = flexRS2->recordCount();
-        resumeNext([&] { sections = store::SectionStore(app.ProjectConn).count(sectionRecordsetsDitch_); });
+        resumeNext([&] { sections = store::SectionStore(app.project.ProjectConn).count(sectionRecordsetsDitch_); });
     }
     DBSections->setText(QString::number(sections));
 }
@@ -280,7 +264,7 @@ void frmflex::writeCounts()
 void frmflex::get_flexgrid1_records()
 {
     const store::Query source = store::DitchStore::registerGridSource();
-    Adodc1->databasePath = app.ProjectDbPath;
+    Adodc1->databasePath = app.project.ProjectDbPath;
     Adodc1->recordSource = source.sql;
     Adodc1->recordSourceParams = source.params;
     Adodc1->refresh();
@@ -335,7 +319,7 @@ void frmflex::flexgrid1_Click()
         flexgrid1->selectRow(shownRow_);
         return;
     }
-    app.DitchGridRow = flexgrid1->row();
+    app.windows.DitchGridRow = flexgrid1->row();
     flexgrid1->selectRow(flexgrid1->row());
     shownRow_ = flexgrid1->row();
     resumeNext([&] {
@@ -354,7 +338,7 @@ void frmflex::flexgrid1_DblClick()
     if (flexgrid1->row() == 0 || mode_ != ScreenMode::View)
         return;
     flexgrid1->setFocus();
-    app.DitchGridRow = flexgrid1->row();
+    app.windows.DitchGridRow = flexgrid1->row();
     mnuflexvedit_Click();
 }
 
@@ -381,11 +365,11 @@ void frmflex::OpenSectionRecordsets()
         const QString ditch = flexgrid1->text();
         sectionRecordsetsDitch_ = ditch;
         flexRS2 = std::make_shared<db::RecordSet>();
-        store::SectionStore(app.ProjectConn).openBySectionNumber(*flexRS2, ditch);
+        store::SectionStore(app.project.ProjectConn).openBySectionNumber(*flexRS2, ditch);
         if (!flexRS2->bof())
             flexRS2->moveFirst();
         SPlotRS = std::make_shared<db::RecordSet>();
-        store::PlotStore(app.ProjectConn).openBySectionNumber(*SPlotRS, ditch);
+        store::PlotStore(app.project.ProjectConn).openBySectionNumber(*SPlotRS, ditch);
         if (!SPlotRS->bof())
             SPlotRS->moveFirst();
     });
@@ -412,9 +396,9 @@ void frmflex::mnuDitchreport_Click()
 
 void frmflex::UpdateStatusBar()
 {
-    StatusBar->setPanelText(1, app.ProjectState + QStringLiteral(" - ") + app.ProjectCounty + QStringLiteral(": ")
-                                   + app.ProjectName);
-    StatusBar->setPanelText(2, QStringLiteral("UNITS: ") + app.ProjectUnitSystem);
+    StatusBar->setPanelText(1, app.project.ProjectState + QStringLiteral(" - ") + app.project.ProjectCounty + QStringLiteral(": ")
+                                   + app.project.ProjectName);
+    StatusBar->setPanelText(2, QStringLiteral("UNITS: ") + app.project.ProjectUnitSystem);
 }
 
 // --- Refresh, Design Sections, Exit, toolbar -------------------------------------
@@ -422,20 +406,20 @@ void frmflex::UpdateStatusBar()
 void frmflex::cmdflexrefresh_Click()
 {
     writeCounts();
-    app.DitchFormDone = false;
+    app.windows.DitchFormDone = false;
     unload();
 }
 
 void frmflex::cmdsections_Click()
 {
     if (ditchCount() == 0) {
-        app.SectionGridRow = 0;
+        app.windows.SectionGridRow = 0;
         return;
     }
-    app.SelectedDitch = flexgrid1->text();
-    app.SectionFormDone = false;
-    app.SectionGridRow = 1;
-    while (!app.SectionFormDone)
+    app.windows.SelectedDitch = flexgrid1->text();
+    app.windows.SectionFormDone = false;
+    app.windows.SectionGridRow = 1;
+    while (!app.windows.SectionFormDone)
         modal::show(new frmsectionmain(this, ditchStations()));
     cmdflexrefresh->setFocus();
     cmdflexrefresh_Click();
@@ -443,13 +427,13 @@ void frmflex::cmdsections_Click()
 
 void frmflex::mnuflexexit_Click()
 {
-    app.DitchFormDone = true;
+    app.windows.DitchFormDone = true;
     unload();
 }
 
 void frmflex::closeBox()
 {
-    app.DitchFormDone = true;
+    app.windows.DitchFormDone = true;
 }
 
 bool frmflex::queryUnload()
@@ -467,7 +451,7 @@ bool frmflex::queryUnload()
             return true;
         }
     }
-    if (app.DitchFormDone && adoDitchRS) {
+    if (app.windows.DitchFormDone && adoDitchRS) {
         resumeNext([&] { adoDitchRS->close(); });
         adoDitchRS.reset();
     }

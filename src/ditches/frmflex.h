@@ -5,7 +5,7 @@
 // changes the list ends with Refresh, which unloads the window so that the loop
 // shows it again freshly loaded.
 
-#include "app/shared/screen_mode.h"
+#include "shared/screen_mode.h"
 #include "platform/bound_fields.h"
 #include "platform/modal_window.h"
 
@@ -28,8 +28,6 @@ public:
     explicit frmflex(QWidget* parent);
     ~frmflex() override;
 
-    // The register while it is loaded.
-    static frmflex* loaded();
 
     // --- grid and data control
     FlexGrid* flexgrid1;

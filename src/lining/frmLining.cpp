@@ -2,17 +2,18 @@
 // design discharge, Save, Help and the question on closing.
 
 #include "lining/frmLining.h"
+#include "core/section_codes.h"
 
-#include "app/shared/app_state.h"
-#include "app/shared/input_procedures.h"
-#include "app/shared/project_database.h"
+#include "shared/app_state.h"
+#include "shared/input_procedures.h"
+#include "shared/project_database.h"
 #include "core/lining/lining_materials.h"
 #include "lining/drop_down_combo.h"
 #include "lining/lining_units.h"
 #include "platform/field_events.h"
 #include "platform/text_box.h"
 #include "platform/user_dialogs.h"
-#include "sections/frmsectionmain.h"
+#include "lining/section_source.h"
 #include "store/lining_store.h"
 
 #include <QAction>
@@ -22,16 +23,13 @@
 
 namespace {
 
-frmLining* g_loaded = nullptr;
-
 const QString kExitQuestion = QStringLiteral("Exit without Saving?");
 
 } // namespace
 
-frmLining::frmLining(frmsectionmain* section)
-    : ModalWindow(section, QStringLiteral("frmLining")), section_(section), design_(section)
+frmLining::frmLining(SectionSource* section)
+    : ModalWindow(section->sectionWindow(), QStringLiteral("frmLining")), section_(section), design_(section)
 {
-    g_loaded = this;
     kit::showDisabledTextPlain(this);
     buildMenus();
     buildWindow();
@@ -52,16 +50,7 @@ frmLining::frmLining(frmsectionmain* section)
     load();
 }
 
-frmLining::~frmLining()
-{
-    if (g_loaded == this)
-        g_loaded = nullptr;
-}
-
-frmLining* frmLining::loaded()
-{
-    return g_loaded;
-}
+frmLining::~frmLining() = default;
 
 // --- the face -------------------------------------------------------------------
 
@@ -76,6 +65,11 @@ lining::LiningBoxes frmLining::face() const
     for (const BoxRow& row : boxRows_)
         textOf(boxes, row) = fields::text(row.box);
     return boxes;
+}
+
+lining::LiningFace frmLining::summaryFace() const
+{
+    return {face(), design_.ChannelSlope};
 }
 
 void frmLining::showBoxes(const lining::LiningBoxes& boxes)
@@ -127,8 +121,8 @@ void frmLining::load()
     }
     lining::LiningContext units;
     lining::setLiningUnits(units, metric);
-    app.LiningUnitWeight = units.unitWeight;
-    app.ManningK = units.manningK;
+    design_.LiningUnitWeight = units.unitWeight;
+    app.units.ManningK = units.manningK;
     InitLiningPanels();
     ShowSoilInputFrame();
     RecordSaved = false;
@@ -140,7 +134,7 @@ void frmLining::OpenLiningRecordset(const QString& ditchNumber, const QString& s
 {
     trapReport([&] {
         adoLiningRS = std::make_shared<db::RecordSet>();
-        store::LiningStore(app.ProjectConn).openLiningRow(*adoLiningRS, ditchNumber, sectionNumber);
+        store::LiningStore(app.project.ProjectConn).openLiningRow(*adoLiningRS, ditchNumber, sectionNumber);
     });
 }
 
@@ -153,7 +147,7 @@ void frmLining::SetNewLiningDefaults()
 {
     const SectionFace section = section_->face();
     // A rectangular section starts with no material, no storm and no discharge.
-    if (section.SSoptionval == QLatin1String("REC"))
+    if (section.SSoptionval == codes::kRectangularShape)
         return;
     const bool metric = IsMetricProject();
     onBoxes([metric](lining::LiningBoxes& b) {
@@ -195,7 +189,7 @@ void frmLining::mnuSave_Click()
         [](const RunTimeError&) {});
     if (!saved) {
         // A read-only project says so, as every other Save in it does.
-        const bool readOnly = app.ProjectConn && app.ProjectConn->isReadOnly();
+        const bool readOnly = app.project.ProjectConn && app.project.ProjectConn->isReadOnly();
         ui::msgBox(readOnly ? kReadOnlyProject : QStringLiteral("Data Update Error!"), ui::Buttons::Ok,
                    ui::Icon::Exclamation);
         return;

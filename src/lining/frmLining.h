@@ -30,21 +30,23 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class TextBox;
-class frmsectionmain;
+class SectionSource;
 
 class frmLining : public ModalWindow {
     Q_OBJECT
 public:
     // The lining window of the section that the section window shows.
-    explicit frmLining(frmsectionmain* section);
+    explicit frmLining(SectionSource* section);
     ~frmLining() override;
 
-    // The lining window while it is loaded.
-    static frmLining* loaded();
-
-    // The texts of the boxes as they stand, saved or not; the analysis
-    // window reads nch, Mat_type, TWchannel, txttopwidth and txtFrequency.
+    // The texts of the boxes as they stand, saved or not.
     lining::LiningBoxes face() const;
+    // What the analysis window reads: nch, Mat_type, TWchannel, txttopwidth
+    // and txtFrequency of the boxes, and the bed slope the last "Analyze
+    // Lining" ran at.
+    lining::LiningFace summaryFace() const;
+    // The depth searches and the working geometry of the last run.
+    const LiningDesign& design() const { return design_; }
 
     // ===== menus and buttons ===================================================
     QAction* mnuSave;
@@ -221,7 +223,7 @@ private:
     std::vector<BoxRow> boxRows_;
     BoundFields bound_;
 
-    frmsectionmain* section_;
+    SectionSource* section_;
     LiningDesign design_;
     // The texts as the last successful Save stored them.
     lining::LiningBoxes savedFace_;

@@ -2,33 +2,34 @@
 // shown, its messages, and the two commands that stand on a complete run.
 
 #include "analysis/frmsectionplot.h"
-#include "app/shared/app_state.h"
+#include "core/section_codes.h"
+#include "shared/app_state.h"
 #include "core/lining/lining_driver.h"
 #include "core/numbers.h"
 #include "lining/frmLining.h"
 #include "platform/user_dialogs.h"
-#include "sections/frmsectionmain.h"
+#include "lining/section_source.h"
 
 #include <QPushButton>
 
 void frmLining::cmdANALYZE_Click()
 {
     lining::LiningContext ctx = sectionContext();
-    app.LiningUnitWeight = ctx.unitWeight;
+    design_.LiningUnitWeight = ctx.unitWeight;
     showHourglass();
     const SectionFace section = section_->face();
     const lining::BedSlopeTexts slopes{section.Slope_RTTR, section.Slope_Irr};
     // The irregular search steps at the bed slope the run reads; a slope
     // that is no number ends the run before any search.
-    if (ctx.shapeCode == QLatin1String("IRR"))
-        app.ChannelSlope = num::tryNumber(section.Slope_Irr).value_or(app.ChannelSlope);
+    if (ctx.shapeCode == codes::kIrregularShape)
+        design_.ChannelSlope = num::tryNumber(section.Slope_Irr).value_or(design_.ChannelSlope);
     ctx.search = design_.depthSearch();
     design_.HydraulicRadius = 0;
 
     lining::LiningOutcome outcome;
     onBoxes([&](lining::LiningBoxes& b) { outcome = lining::runLiningAnalysis(b, ctx, slopes); });
     if (outcome.channelSlope)
-        app.ChannelSlope = *outcome.channelSlope;
+        design_.ChannelSlope = *outcome.channelSlope;
     if (design_.WettedPerimeter > 0)
         design_.HydraulicRadius = design_.FlowArea / design_.WettedPerimeter;
     // Print and Section Summary stand on a complete run only.
@@ -60,5 +61,5 @@ void frmLining::openSectionSummary()
 {
     // The analysis reads the boxes as they stand, saved or not; this window
     // stays beneath it, unchanged.
-    frmsectionplot::showModal(this, section_->face(), face());
+    frmsectionplot::showModal(this, section_->face(), summaryFace());
 }

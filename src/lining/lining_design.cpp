@@ -1,8 +1,9 @@
 #include "lining/lining_design.h"
+#include "core/section_codes.h"
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "core/numbers.h"
-#include "sections/frmsectionmain.h"
+#include "lining/section_source.h"
 
 #include <memory>
 #include <optional>
@@ -21,23 +22,23 @@ void LiningDesign::LoadRegularSectionGeometry()
     const SectionFace f = section_->face();
     const lining::RegularGeometry g =
         lining::regularGeometry(f.SSoptionval, f.BW_RTTR, f.ssL_RTTR, f.ssR_RTTR, f.Slope_RTTR);
-    app.ChannelBottomWidth = g.bottomWidth;
-    app.LeftSideSlope = g.leftSideSlope;
-    app.RightSideSlope = g.rightSideSlope;
-    app.ChannelSlope = g.bedSlope;
+    ChannelBottomWidth = g.bottomWidth;
+    LeftSideSlope = g.leftSideSlope;
+    RightSideSlope = g.rightSideSlope;
+    ChannelSlope = g.bedSlope;
 }
 
 lining::RegularGeometry LiningDesign::loadedRegularGeometry()
 {
     LoadRegularSectionGeometry();
-    return {app.ChannelBottomWidth, app.LeftSideSlope, app.RightSideSlope, app.ChannelSlope};
+    return {ChannelBottomWidth, LeftSideSlope, RightSideSlope, ChannelSlope};
 }
 
 double LiningDesign::ComputeNormalDepth(double n, double q)
 {
     keep({});
     const lining::RegularGeometry g = loadedRegularGeometry();
-    return keep(lining::computeNormalDepth(g, app.ManningK, n, q)).depth;
+    return keep(lining::computeNormalDepth(g, app.units.ManningK, n, q)).depth;
 }
 
 void LiningDesign::LoadIrregularSectionPoints()
@@ -75,7 +76,7 @@ double LiningDesign::ComputeNormalDepthIrregular(double n, double q)
 {
     keep({});
     const lining::GroundPoints points = loadedGroundPoints();
-    return keep(lining::computeNormalDepthIrregular(points, app.ChannelSlope, app.ManningK, n, q)).depth;
+    return keep(lining::computeNormalDepthIrregular(points, ChannelSlope, app.units.ManningK, n, q)).depth;
 }
 
 lining::DepthSearch LiningDesign::depthSearch()
@@ -84,13 +85,13 @@ lining::DepthSearch LiningDesign::depthSearch()
     // this modal window), so the run's first search loads the geometry and
     // the others step on it; a load that fails is tried again by the next.
     // The run's searches share the section's levels.
-    if (section_->face().SSoptionval == QLatin1String("IRR")) {
+    if (section_->face().SSoptionval == codes::kIrregularShape) {
         auto levels = std::make_shared<std::optional<lining::IrregularLevels>>();
         return [this, levels](double n, double q) {
             keep({});
             if (!*levels)
                 levels->emplace(loadedGroundPoints());
-            return keep((*levels)->search(app.ChannelSlope, app.ManningK, n, q));
+            return keep((*levels)->search(ChannelSlope, app.units.ManningK, n, q));
         };
     }
     auto levels = std::make_shared<std::optional<lining::RegularLevels>>();
@@ -98,6 +99,6 @@ lining::DepthSearch LiningDesign::depthSearch()
         keep({});
         if (!*levels)
             levels->emplace(loadedRegularGeometry());
-        return keep((*levels)->search(app.ManningK, n, q));
+        return keep((*levels)->search(app.units.ManningK, n, q));
     };
 }

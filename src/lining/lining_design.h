@@ -16,7 +16,7 @@
 
 #include <array>
 
-class frmsectionmain;
+class SectionSource;
 
 // The irregular section's bed slope is 0: the user enters one first.
 inline const QString kIrregularSlopeMessage = QStringLiteral("Enter Channel Slope for this reach!.");
@@ -30,7 +30,19 @@ public:
 
 class LiningDesign {
 public:
-    explicit LiningDesign(frmsectionmain* section) : section_(section) {}
+    explicit LiningDesign(SectionSource* section) : section_(section) {}
+
+    // The working geometry of the run: the regular section's loaded bottom
+    // width and side slopes, and the bed slope the searches step at (the
+    // regular load sets it; "Analyze Lining" sets it for an irregular one).
+    double ChannelBottomWidth = 0;
+    double LeftSideSlope = 0;
+    double RightSideSlope = 0;
+    double ChannelSlope = 0;
+    // The unit weight of water of the run; the lining formulas take their
+    // unit coefficient (LiningCoefficient) as an argument of their own.
+    double LiningUnitWeight = 0;
+    double LiningCoefficient = 0;
 
     // The flow at the level the last search found.
     double FlowArea = 0;
@@ -71,5 +83,5 @@ private:
     lining::RegularGeometry loadedRegularGeometry();
     lining::GroundPoints loadedGroundPoints();
 
-    frmsectionmain* section_;
+    SectionSource* section_;
 };

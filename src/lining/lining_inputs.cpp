@@ -2,8 +2,8 @@
 // select on entry, the decimal key filter, and the defaults and formats on
 // leaving. Leaving a box recomputes nothing; the analyses read the boxes.
 
-#include "app/shared/app_state.h"
-#include "app/shared/input_procedures.h"
+#include "shared/app_state.h"
+#include "shared/input_procedures.h"
 #include "core/numbers.h"
 #include "lining/frmLining.h"
 #include "platform/field_events.h"
@@ -33,7 +33,7 @@ void frmLining::connectInputHandlers()
     fields::on(txtavgsideslope).lostFocus = [this] { emptyBecomes(txtavgsideslope, QStringLiteral("0")); };
     fields::on(C_Curvature).lostFocus = [this] {
         emptyBecomes(C_Curvature, QStringLiteral("0.0"));
-        C_Curvature->setText(num::formatText(C_Curvature->text(), app.NumberFormat));
+        C_Curvature->setText(num::formatText(C_Curvature->text(), app.units.NumberFormat));
     };
     fields::on(txtPermSS).lostFocus = [this] {
         txtPermSS->setText(num::formatText(txtPermSS->text(), QStringLiteral("0.000")));
@@ -52,6 +52,6 @@ void frmLining::connectInputHandlers()
     fields::on(D50Provided).gotFocus = [takeSlopeSize] { takeSlopeSize(); };
     fields::on(D50Provided).lostFocus = [this, takeSlopeSize] {
         if (!takeSlopeSize())
-            D50Provided->setText(num::formatText(D50Provided->text(), app.NumberFormat));
+            D50Provided->setText(num::formatText(D50Provided->text(), app.units.NumberFormat));
     };
 }

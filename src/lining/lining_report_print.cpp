@@ -1,20 +1,23 @@
 // "Print Lining Report": the page prints what the boxes and unit labels of
 // this window and of the section window show now, saved or not.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "lining/frmLining.h"
+#include "lining/lining_report_print.h"
 #include "platform/printer_page.h"
-#include "sections/frmsectionmain.h"
+#include "platform/user_dialogs.h"
+#include "lining/section_source.h"
 
 #include <QLabel>
+#include <QPrinter>
 
 void frmLining::PrintLiningReport()
 {
     const SectionFace section = section_->face();
     report::LiningReportTexts texts;
     texts.date = printing::todayShortDate();
-    texts.ProjectName = app.ProjectName;
-    texts.ProjectCounty = app.ProjectCounty;
+    texts.ProjectName = app.project.ProjectName;
+    texts.ProjectCounty = app.project.ProjectCounty;
     texts.Ditch_Number = section.Ditch_Number;
     texts.section_number = section.section_number;
     texts.SSoptionval = section.SSoptionval;
@@ -31,5 +34,17 @@ void frmLining::PrintLiningReport()
     texts.fpsmps = {fpsmps[0]->text()};
     for (size_t i = 0; i < texts.psfPa.size(); ++i)
         texts.psfPa[i] = psfPa[i]->text();
-    printing::runLiningReport(texts);
+    runLiningReport(texts);
+}
+
+void runLiningReport(const report::LiningReportTexts& texts)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!ui::dialogs().printerSetup(printer))
+        return;
+    printing::PrinterPage page(printer);
+    const report::LiningReportOutcome outcome = report::printLiningReport(page, texts);
+    // As the system's error message shows a run-time error.
+    for (const QString& error : outcome.errors)
+        ui::msgBox(error, ui::Buttons::Ok, ui::Icon::Exclamation, ui::kDefaultTitle, true);
 }

@@ -150,6 +150,8 @@ void rollbackQuietly(sqlite3* handle)
 
 // --- Connection ---------------------------------------------------------------
 
+Connection::Connection() = default;
+
 Connection::~Connection()
 {
     close();

@@ -16,8 +16,6 @@
 //
 // Every failure raises RunTimeError with a description.
 
-#include "platform/files.h"
-
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -28,6 +26,10 @@
 
 struct sqlite3;
 
+namespace files {
+class FileLock;
+}
+
 namespace db {
 
 // Parameters of a statement, bound in order to its "?" placeholders.
@@ -35,7 +37,7 @@ using Params = QStringList;
 
 class Connection {
 public:
-    Connection() = default;
+    Connection();
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;

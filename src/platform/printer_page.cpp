@@ -1,7 +1,6 @@
 #include "platform/printer_page.h"
 
 #include "core/runtime_error.h"
-#include "platform/user_dialogs.h"
 
 #include <QDate>
 #include <QDir>
@@ -161,29 +160,6 @@ void PrinterPage::finishDocument()
 QString todayShortDate()
 {
     return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-}
-
-void runSectionReport(const report::SectionReportTexts& texts)
-{
-    QPrinter printer(QPrinter::HighResolution);
-    if (!ui::dialogs().printerSetup(printer))
-        return;
-    PrinterPage page(printer);
-    const report::SectionReportOutcome outcome = report::printSectionReport(page, texts);
-    if (!outcome.printed)
-        ui::msgBox(outcome.message, ui::Buttons::Ok, ui::Icon::Exclamation);
-}
-
-void runLiningReport(const report::LiningReportTexts& texts)
-{
-    QPrinter printer(QPrinter::HighResolution);
-    if (!ui::dialogs().printerSetup(printer))
-        return;
-    PrinterPage page(printer);
-    const report::LiningReportOutcome outcome = report::printLiningReport(page, texts);
-    // As the system's error message shows a run-time error.
-    for (const QString& error : outcome.errors)
-        ui::msgBox(error, ui::Buttons::Ok, ui::Icon::Exclamation, ui::kDefaultTitle, true);
 }
 
 } // namespace printing

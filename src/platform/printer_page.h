@@ -4,13 +4,8 @@
 // Arial is not installed (the two share their metrics). The page starts the
 // document at its first drawing; a printer that cannot start it raises the
 // run-time error.
-//
-// The print commands of the two reports sit here too, so that a window fills
-// the texts and calls one function.
 
-#include "core/report/lining_report.h"
 #include "core/report/report_page.h"
-#include "core/report/section_report.h"
 
 #include <QFont>
 #include <QImage>
@@ -65,13 +60,5 @@ private:
 
 // Today's date in the system's short date form, as the reports print it.
 QString todayShortDate();
-
-// The reports' Print commands: the printer set-up dialog (Cancel ends the
-// command, nothing printed and no message), then the page on the printer the
-// user set up. A section report that fails says "The report could not be
-// printed: " and why; each error that stopped the lining report's header or
-// body is shown as the system's error message.
-void runSectionReport(const report::SectionReportTexts& texts);
-void runLiningReport(const report::LiningReportTexts& texts);
 
 } // namespace printing

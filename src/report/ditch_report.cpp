@@ -1,6 +1,6 @@
 #include "report/ditch_report.h"
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "core/runtime_error.h"
 #include "platform/files.h"
 #include "platform/user_dialogs.h"
@@ -19,14 +19,14 @@ const QString kReportPattern = QStringLiteral("*.xlsx");
 DitchReportHeader headerOf(const DitchReportValues& ditch, const QDate& today)
 {
     DitchReportHeader h;
-    h.projectName = app.ProjectName;
-    h.projectLocation = app.ProjectLocation;
+    h.projectName = app.project.ProjectName;
+    h.projectLocation = app.project.ProjectLocation;
     h.roadway = ditch.roadway;
-    h.projectState = app.ProjectState;
-    h.projectCounty = app.ProjectCounty;
+    h.projectState = app.project.ProjectState;
+    h.projectCounty = app.project.ProjectCounty;
     h.comments = ditch.comments;
-    h.unitSystem = app.ProjectUnitSystem;
-    h.designer = app.ProjectDesigner;
+    h.unitSystem = app.project.ProjectUnitSystem;
+    h.designer = app.project.ProjectDesigner;
     h.date = today;
     h.ditchNumber = ditch.ditchNumber;
     return h;
@@ -90,7 +90,7 @@ void WriteDitchReport(const DitchReportValues& ditch, QWidget* window, const QDa
     resumeNext([&] {
         fileName = ui::dialogs().saveFileName({QStringLiteral("Enter New File Name for Ditch Report"),
                                                QStringLiteral("Ditch Report files (*.xlsx)|*.xlsx"),
-                                               app.LastFolder.isEmpty() ? files::programFolder() : app.LastFolder,
+                                               app.project.LastFolder.isEmpty() ? files::programFolder() : app.project.LastFolder,
                                                QString(), false});
     });
     if (fileName.isEmpty() || fileName == kReportPattern) {
@@ -105,7 +105,7 @@ void WriteDitchReport(const DitchReportValues& ditch, QWidget* window, const QDa
         return;
     }
     // Replaced by the report, the project would lose every ditch.
-    if (app.ProjectConn && app.ProjectConn->isOpen() && files::sameFile(fileName, app.ProjectConn->path())) {
+    if (app.project.ProjectConn && app.project.ProjectConn->isOpen() && files::sameFile(fileName, app.project.ProjectConn->path())) {
         ui::msgBox(QStringLiteral("This file is the open project database and cannot be replaced. "
                                   "Please choose another file name for the ditch report."),
                    ui::Buttons::Ok, ui::Icon::Exclamation);
@@ -116,7 +116,7 @@ void WriteDitchReport(const DitchReportValues& ditch, QWidget* window, const QDa
                == ui::Answer::No)
         return;
     // The next report and the project dialogs start where this file was chosen.
-    app.LastFolder = files::folderOf(fileName);
+    app.project.LastFolder = files::folderOf(fileName);
 
     if (window)
         window->setCursor(Qt::WaitCursor);

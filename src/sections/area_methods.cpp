@@ -3,8 +3,9 @@
 // method clears and asks, the accumulation of the section's area and C × A
 // with the previous section's, and the area COMPUTE with its dialogs.
 
-#include "app/shared/app_state.h"
-#include "core/drainage_area.h"
+#include "shared/app_state.h"
+#include "core/section_codes.h"
+#include "core/sections/drainage_area.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"
 #include "platform/user_dialogs.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-const QString kAreaMethod = QStringLiteral("AREAMETHOD");
-const QString kStripMethod = QStringLiteral("STRIPMETHOD");
 
 struct AreaMethodChoice {
     const QString& ownCode;
@@ -60,24 +59,24 @@ void frmsectionmain::connectAreaHandlers()
 
 void frmsectionmain::AccumulateAreaCA()
 {
-    resumeNext([&] { accumulated_CA->setText(area::accumulatedText(section_CA->text(), app.PrevAccCA)); });
-    resumeNext([&] { accumulated_area->setText(area::accumulatedText(section_area->text(), app.PrevAccArea)); });
+    resumeNext([&] { accumulated_CA->setText(area::accumulatedText(section_CA->text(), app.chain.PrevAccCA)); });
+    resumeNext([&] { accumulated_area->setText(area::accumulatedText(section_area->text(), app.chain.PrevAccArea)); });
 }
 
 void frmsectionmain::OptionAreaMethod_Click()
 {
-    chooseAreaMethod(this, {kAreaMethod, kStripMethod, optionStripMethod, "Clear Strip Method values?"});
+    chooseAreaMethod(this, {codes::kAreaMethod, codes::kStripMethod, optionStripMethod, "Clear Strip Method values?"});
 }
 
 void frmsectionmain::optionStripMethod_Click()
 {
-    chooseAreaMethod(this, {kStripMethod, kAreaMethod, OptionAreaMethod, "Clear Area Method values?"});
+    chooseAreaMethod(this, {codes::kStripMethod, codes::kAreaMethod, OptionAreaMethod, "Clear Area Method values?"});
 }
 
 void frmsectionmain::cmdinputArea_Click()
 {
     // Any other code, the empty one included, is the strip method.
-    if (areaval->text() == kAreaMethod)
+    if (areaval->text() == codes::kAreaMethod)
         modal::show(new frmCSarea(this));
     else
         modal::show(new frmstrip(this));

@@ -2,10 +2,11 @@
 // added to what arrives from the previous section; no larger storm's own
 // discharge may be below the 2-year one.
 
-#include "app/shared/app_state.h"
-#include "app/shared/input_procedures.h"
+#include "shared/app_state.h"
+#include "core/section_codes.h"
+#include "shared/input_procedures.h"
 #include "platform/field_events.h"
-#include "core/design_discharges.h"
+#include "core/sections/design_discharges.h"
 #include "core/numbers.h"
 #include "platform/text_box.h"
 #include "platform/user_dialogs.h"
@@ -27,10 +28,10 @@ struct StormRow {
 
 std::array<StormRow, 4> stormRows(frmsectionmain& w)
 {
-    return {{{&w.SecQ2, w.AccQ2, &app.PrevAccQ2, "2", false, nullptr},
-             {&w.SecQ10, w.AccQ10, &app.PrevAccQ10, "10", true, w.SecQ2[1]},
-             {&w.SecQ50, w.AccQ50, &app.PrevAccQ50, "50", true, w.SecQ50[1]},
-             {&w.SecQ100, w.AccQ100, &app.PrevAccQ100, "100", true, w.SecQ100[1]}}};
+    return {{{&w.SecQ2, w.AccQ2, &app.chain.PrevAccQ2, "2", false, nullptr},
+             {&w.SecQ10, w.AccQ10, &app.chain.PrevAccQ10, "10", true, w.SecQ2[1]},
+             {&w.SecQ50, w.AccQ50, &app.chain.PrevAccQ50, "50", true, w.SecQ50[1]},
+             {&w.SecQ100, w.AccQ100, &app.chain.PrevAccQ100, "100", true, w.SecQ100[1]}}};
 }
 
 void showBelowTwoYear(const StormRow& row)
@@ -83,13 +84,13 @@ void frmsectionmain::OwnDischarge_LostFocus(int storm)
             return;
         }
     }
-    own->setText(num::formatText(own->text(), app.NumberFormat));
+    own->setText(num::formatText(own->text(), app.units.NumberFormat));
     // A box that holds no number leaves the end of the section as it was.
     resumeNext([&] {
         row.endOfSection->setText(
             num::generalText(num::toNumber(upstream->text()) + num::toNumber(own->text())));
     });
-    row.endOfSection->setText(num::formatText(row.endOfSection->text(), app.NumberFormat));
+    row.endOfSection->setText(num::formatText(row.endOfSection->text(), app.units.NumberFormat));
 }
 
 bool frmsectionmain::settleDesignDischarges()
@@ -102,7 +103,7 @@ bool frmsectionmain::settleDesignDischarges()
         fields::setFocusTo(focus);
         return false;
     };
-    if (dischargeval->text() == QLatin1String("CRM")) {
+    if (dischargeval->text() == codes::kRationalDischarge) {
         // Computed discharges: the command that fills them is the way on.
         for (const StormRow& row : rows) {
             if (!num::isNumber(row.endOfSection->text()))
@@ -129,16 +130,16 @@ bool frmsectionmain::settleDesignDischarges()
     // whatever the boxes showed; an upstream end that holds no number adds 0.
     for (const StormRow& row : rows) {
         TextBox* own = (*row.boxes)[1];
-        own->setText(num::formatText(own->text(), app.NumberFormat));
+        own->setText(num::formatText(own->text(), app.units.NumberFormat));
         const double upstream = num::tryNumber(*row.previousEnd).value_or(0.0);
-        row.endOfSection->setText(num::formatNumber(upstream + num::toNumber(own->text()), app.NumberFormat));
+        row.endOfSection->setText(num::formatNumber(upstream + num::toNumber(own->text()), app.units.NumberFormat));
     }
     return true;
 }
 
 void frmsectionmain::storeTypedDischarges()
 {
-    if (dischargeval->text() == QLatin1String("CRM"))
+    if (dischargeval->text() == codes::kRationalDischarge)
         return;
     // A box shown through its display format ("1.5" as "1.50") is not written
     // back unless edited; the discharges go into the row as they show. Read

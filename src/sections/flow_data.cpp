@@ -2,7 +2,8 @@
 // discharges or the rational method), bound for the whole ditch by its first
 // section, and the starting values of each option's panel.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
+#include "core/section_codes.h"
 #include "platform/field_events.h"
 #include "core/numbers.h"
 #include "platform/option_button.h"
@@ -16,8 +17,6 @@
 #include <QLabel>
 
 namespace {
-const QString kTyped = QStringLiteral("INP");
-const QString kRational = QStringLiteral("CRM");
 const QString kRecomputeReminder = QStringLiteral("You need to recompute discharges for all subsequent sections!");
 } // namespace
 
@@ -36,26 +35,26 @@ void frmsectionmain::ShowFlowDataTab()
     // step; the rest cannot fail.
     resumeNext([&] {
         // The first section's option binds every section of the ditch.
-        if (FirstSectionDischargeOption.isEmpty() || FirstSectionDischargeOption == kTyped) {
+        if (FirstSectionDischargeOption.isEmpty() || FirstSectionDischargeOption == codes::kTypedDischarge) {
             option_input_discharge->select();
-            dischargeval->setText(kTyped);
+            dischargeval->setText(codes::kTypedDischarge);
         } else {
             option_dischargeRM->select();
-            dischargeval->setText(kRational);
+            dischargeval->setText(codes::kRationalDischarge);
         }
     });
-    SecQ2[0]->setText(num::formatText(app.PrevAccQ2, app.NumberFormat));
-    SecQ10[0]->setText(num::formatText(app.PrevAccQ10, app.NumberFormat));
-    SecQ50[0]->setText(num::formatText(app.PrevAccQ50, app.NumberFormat));
-    SecQ100[0]->setText(num::formatText(app.PrevAccQ100, app.NumberFormat));
-    if (dischargeval->text() == kTyped) {
+    SecQ2[0]->setText(num::formatText(app.chain.PrevAccQ2, app.units.NumberFormat));
+    SecQ10[0]->setText(num::formatText(app.chain.PrevAccQ10, app.units.NumberFormat));
+    SecQ50[0]->setText(num::formatText(app.chain.PrevAccQ50, app.units.NumberFormat));
+    SecQ100[0]->setText(num::formatText(app.chain.PrevAccQ100, app.units.NumberFormat));
+    if (dischargeval->text() == codes::kTypedDischarge) {
         resumeNext([&] {
             option_input_discharge->select();
             frmRM->hide();
         });
         return;
     }
-    if (dischargeval->text() != kRational)
+    if (dischargeval->text() != codes::kRationalDischarge)
         return;
     for (auto* row : {&SecQ2, &SecQ10, &SecQ50, &SecQ100})
         (*row)[1]->clear();
@@ -64,7 +63,7 @@ void frmsectionmain::ShowFlowDataTab()
         frmRM->show();
     });
     resumeNext([&] {
-        if (areaval->text() == QLatin1String("AREAMETHOD"))
+        if (areaval->text() == codes::kAreaMethod)
             OptionAreaMethod->select();
         else
             optionStripMethod->select();
@@ -72,7 +71,7 @@ void frmsectionmain::ShowFlowDataTab()
     frmTc->show();
     frmTc->setEnabled(true);
     resumeNext([&] {
-        if (Intensityval->text() == QLatin1String("INP")) {
+        if (Intensityval->text() == codes::kTypedIntensity) {
             Option_Input_I->select();
         } else {
             Option_Compute_I->select();
@@ -85,9 +84,9 @@ void frmsectionmain::ShowFlowDataTab()
 
 void frmsectionmain::option_input_discharge_Click()
 {
-    if (dischargeval->text() == kTyped || mode_ == ScreenMode::View)
+    if (dischargeval->text() == codes::kTypedDischarge || mode_ == ScreenMode::View)
         return;
-    if (!isFirstSection() && FirstSectionDischargeOption == kRational) {
+    if (!isFirstSection() && FirstSectionDischargeOption == codes::kRationalDischarge) {
         // A failure of the message skips the rest of the refusal.
         resumeNext([&] {
             ui::msgBox(QStringLiteral("Can't Input Discharge! First Section Discharge Option is Compute."),
@@ -99,7 +98,7 @@ void frmsectionmain::option_input_discharge_Click()
     }
     bool kept = false;
     resumeNext([&] {
-        if (dischargeval->text() == kRational
+        if (dischargeval->text() == codes::kRationalDischarge
             && ui::msgBox(QStringLiteral("Do you want to clear previously Computed Values? Y/N"), ui::Buttons::YesNo)
                    == ui::Answer::No) {
             kept = true;
@@ -112,7 +111,7 @@ void frmsectionmain::option_input_discharge_Click()
         resumeNext([] { ui::msgBox(kRecomputeReminder, ui::Buttons::Ok, ui::Icon::Information); });
     frmRM->hide();
     frmDischarge->setEnabled(true);
-    dischargeval->setText(kTyped);
+    dischargeval->setText(codes::kTypedDischarge);
     // The panel selects options, whose handlers can fail.
     resumeNext([&] { InitDischargePanel(); });
     resumeNext([&] { fields::setFocusTo(SecQ2[1]); });
@@ -120,9 +119,9 @@ void frmsectionmain::option_input_discharge_Click()
 
 void frmsectionmain::option_dischargeRM_Click()
 {
-    if (mode_ == ScreenMode::View || dischargeval->text() == kRational)
+    if (mode_ == ScreenMode::View || dischargeval->text() == codes::kRationalDischarge)
         return;
-    if (!isFirstSection() && FirstSectionDischargeOption == kTyped) {
+    if (!isFirstSection() && FirstSectionDischargeOption == codes::kTypedDischarge) {
         ui::msgBox(QStringLiteral("Can't Compute Discharge! First Section Discharge Option is Input."),
                    ui::Buttons::Ok, ui::Icon::Exclamation);
         option_input_discharge->select(); // its handler finds "INP" and changes nothing
@@ -135,14 +134,14 @@ void frmsectionmain::option_dischargeRM_Click()
     // No question: typed discharges are replaced.
     frmRM->show();
     frmDischarge->setEnabled(false);
-    dischargeval->setText(kRational);
+    dischargeval->setText(codes::kRationalDischarge);
     InitDischargePanel();
 }
 
 void frmsectionmain::InitDischargePanel()
 {
     std::array<TextBox*, 2>* rows[] = {&SecQ2, &SecQ10, &SecQ50, &SecQ100};
-    if (dischargeval->text() == kRational) {
+    if (dischargeval->text() == codes::kRationalDischarge) {
         frmTc->hide();
         Check_ComputeTc->setChecked(false);
         for (TextBox* list : {areabufstr1, areabufstr2, areabufstr3, cbufstr1, TcStr1, Tcoptionstr})
@@ -150,13 +149,13 @@ void frmsectionmain::InitDischargePanel()
         for (auto* row : rows)
             (*row)[1]->setText(QStringLiteral("0.0"));
         OptionAreaMethod->select();
-        areaval->setText(QStringLiteral("AREAMETHOD"));
+        areaval->setText(codes::kAreaMethod);
         kit::showUnitCaptions({inphmmph}, kit::units::kIntensity, IsMetricProject());
         if (isFirstSection()) {
             // Selected before the code is set, so that the intensity handler
             // sees the section's earlier code.
             Option_Input_I->select();
-            Intensityval->setText(QStringLiteral("INP"));
+            Intensityval->setText(codes::kTypedIntensity);
             for (TextBox* box : {I2, I10, I50, I100})
                 box->setText(QStringLiteral("0.0"));
             Tc->setText(QStringLiteral("5.0"));
@@ -164,12 +163,12 @@ void frmsectionmain::InitDischargePanel()
             for (TextBox* box : {section_area, section_CA, accumulated_area, accumulated_CA})
                 box->setText(QStringLiteral("0.0"));
         } else {
-            Intensityval->setText(QStringLiteral("CIN"));
+            Intensityval->setText(codes::kComputedIntensity);
             Option_Compute_I->select(); // its handler finds "CIN" and changes nothing
             section_area->setText(QStringLiteral("0.0"));
             section_CA->setText(QStringLiteral("0.0"));
-            accumulated_area->setText(app.PrevAccArea);
-            accumulated_CA->setText(app.PrevAccCA);
+            accumulated_area->setText(app.chain.PrevAccArea);
+            accumulated_CA->setText(app.chain.PrevAccCA);
             Tc->setText(QStringLiteral("5.0"));
             frmTc->setEnabled(true);
         }
@@ -177,12 +176,12 @@ void frmsectionmain::InitDischargePanel()
     }
     if (isFirstSection())
         return; // the typed discharges keep their values until edited
-    const QString* previous[] = {&app.PrevAccQ2, &app.PrevAccQ10, &app.PrevAccQ50, &app.PrevAccQ100};
+    const QString* previous[] = {&app.chain.PrevAccQ2, &app.chain.PrevAccQ10, &app.chain.PrevAccQ50, &app.chain.PrevAccQ100};
     TextBox* ends[] = {AccQ2, AccQ10, AccQ50, AccQ100};
     for (int s = 0; s < 4; ++s) {
         (*rows[s])[1]->setText(QStringLiteral("0.00"));
         (*rows[s])[0]->setText(*previous[s]);
-        (*rows[s])[0]->setText(num::formatText((*rows[s])[0]->text(), app.NumberFormat));
+        (*rows[s])[0]->setText(num::formatText((*rows[s])[0]->text(), app.units.NumberFormat));
         ends[s]->setText((*rows[s])[0]->text());
     }
 }

@@ -4,14 +4,14 @@
 
 #include "sections/frmCSarea.h"
 
-#include "app/shared/app_state.h"
-#include "app/shared/input_procedures.h"
+#include "shared/app_state.h"
+#include "shared/input_procedures.h"
 #include "platform/field_events.h"
 #include "core/numbers.h"
 #include "platform/text_box.h"
 #include "platform/window_kit.h"
 #include "core/comma_lists.h"
-#include "core/drainage_area.h"
+#include "core/sections/drainage_area.h"
 #include "sections/frmsectionmain.h"
 
 #include <QGridLayout>

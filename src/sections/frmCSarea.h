@@ -7,7 +7,7 @@
 // close box write nothing.
 
 #include "platform/modal_window.h"
-#include "core/land_use_table.h"
+#include "core/sections/land_use_table.h"
 
 #include <array>
 #include <vector>

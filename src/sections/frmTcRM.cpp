@@ -2,8 +2,8 @@
 
 #include "sections/frmTcRM.h"
 
-#include "app/shared/app_state.h"
-#include "app/shared/input_procedures.h"
+#include "shared/app_state.h"
+#include "shared/input_procedures.h"
 #include "platform/field_events.h"
 #include "core/numbers.h"
 #include "platform/text_box.h"
@@ -11,8 +11,8 @@
 #include "platform/window_kit.h"
 #include "core/comma_lists.h"
 #include "sections/frmsectionmain.h"
-#include "core/kirpich.h"
-#include "core/rational_method.h"
+#include "core/sections/kirpich.h"
+#include "core/sections/rational_method.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -79,7 +79,7 @@ void frmTcRM::buildWindow()
 void frmTcRM::load()
 {
     const bool metric = IsMetricProject();
-    app.NumberFormat = metric ? QStringLiteral("0.0000") : QStringLiteral("0.000");
+    app.units.NumberFormat = metric ? QStringLiteral("0.0000") : QStringLiteral("0.000");
     kit::showUnitCaptions({lblft[10], lblft[11]}, kit::units::kLength, metric);
     if (!section_->face().TcStr1.isEmpty())
         decode_Tcstr();
@@ -114,7 +114,7 @@ void frmTcRM::ComputeTc()
                 return;
             }
             ComputedTc = kirpich::timeOfConcentration(OutletHeight, TravelLength, IsMetricProject());
-            txtTc->setText(num::formatNumber(ComputedTc, app.NumberFormat));
+            txtTc->setText(num::formatNumber(ComputedTc, app.units.NumberFormat));
         },
         [&](const RunTimeError&) {
             ui::msgBox(QStringLiteral("Data Error! May be Divide By Zero Error"), ui::Buttons::Ok,
@@ -151,13 +151,13 @@ void frmTcRM::cmdcancelTc_Click()
 
 void frmTcRM::txtoutlet_height_LostFocus()
 {
-    txtoutlet_height->setText(num::formatText(txtoutlet_height->text(), app.NumberFormat));
+    txtoutlet_height->setText(num::formatText(txtoutlet_height->text(), app.units.NumberFormat));
     resumeNext([&] { OutletHeight = num::toNumber(txtoutlet_height->text()); });
 }
 
 void frmTcRM::txttravel_length_LostFocus()
 {
-    txttravel_length->setText(num::formatText(txttravel_length->text(), app.NumberFormat));
+    txttravel_length->setText(num::formatText(txttravel_length->text(), app.units.NumberFormat));
     resumeNext([&] { TravelLength = num::toNumber(txttravel_length->text()); });
     ComputeTc();
 }

@@ -2,15 +2,16 @@
 // bar, Refresh, Lining Design, Help, About and closing.
 
 #include "sections/frmsectionmain.h"
+#include "core/section_codes.h"
 
-#include "app/frmAbout.h"
-#include "app/shared/app_state.h"
-#include "app/shared/input_procedures.h"
+#include "shared/frmAbout.h"
+#include "shared/app_state.h"
+#include "shared/input_procedures.h"
 #include "lining/frmLining.h"
 #include "platform/field_events.h"
 #include "platform/flex_grid.h"
 #include "core/numbers.h"
-#include "core/station_values.h"
+#include "core/sections/station_values.h"
 #include "platform/option_button.h"
 #include "platform/status_bar.h"
 #include "platform/text_box.h"
@@ -25,18 +26,12 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-namespace {
-
-frmsectionmain* g_loaded = nullptr;
-
-} // namespace
-
 const QString frmsectionmain::kMetricFreeboard = QStringLiteral("0.150");
 
 frmsectionmain::frmsectionmain(QWidget* parent, const DitchStationTexts& ditchStations)
-    : ModalWindow(parent, QStringLiteral("frmsectionmain")), ditchStations_(ditchStations)
+    : ModalWindow(parent, QStringLiteral("frmsectionmain")), ditchNumber_(app.windows.SelectedDitch),
+      ditchStations_(ditchStations)
 {
-    g_loaded = this;
     buildMenus();
     buildWindow();
 
@@ -67,20 +62,11 @@ frmsectionmain::frmsectionmain(QWidget* parent, const DitchStationTexts& ditchSt
     load();
 }
 
-frmsectionmain::~frmsectionmain()
-{
-    if (g_loaded == this)
-        g_loaded = nullptr;
-}
-
-frmsectionmain* frmsectionmain::loaded()
-{
-    return g_loaded;
-}
+frmsectionmain::~frmsectionmain() = default;
 
 bool frmsectionmain::isFirstSection() const
 {
-    return section_number->text() == app.FirstSectionNumber;
+    return section_number->text() == app.chain.FirstSectionNumber;
 }
 
 // --- loading --------------------------------------------------------------------
@@ -92,37 +78,37 @@ void frmsectionmain::load()
     // and the start of a new section (its focus move) can still fail here.
     showHourglass();
     if (!IsMetricProject()) {
-        app.NumberFormat = QStringLiteral("0.00");
+        app.units.NumberFormat = QStringLiteral("0.00");
     } else {
-        app.NumberFormat = QStringLiteral("0.000");
+        app.units.NumberFormat = QStringLiteral("0.000");
         SetMetricCaptions();
     }
     GetDitchStations();
     ClearPreviousSection();
-    get_Section_records(app.SelectedDitch);
+    get_Section_records(ditchNumber_);
     resumeNext([&] { BindSectionFields(); });
     InitTab(0);
     restorePointer();
-    get_flexgrid2_records(app.SelectedDitch);
+    get_flexgrid2_records(ditchNumber_);
     flexgrid2->setDataSource(Adodc2);
     if (sectionCount() > 0) {
         showScreenMode(ScreenMode::View);
         SetScreenMode(ScreenMode::View);
         // Moving to row 1 first keeps the row remembered before the load.
-        const qint16 remembered = app.SectionGridRow;
+        const qint16 remembered = app.windows.SectionGridRow;
         flexgrid2->setRow(1);
-        app.SectionGridRow = remembered;
-        if (app.SectionGridRow == 0)
-            app.SectionGridRow = 1;
-        if (app.SectionGridRow > sectionCount())
-            app.SectionGridRow -= 1;
-        flexgrid2->setRow(app.SectionGridRow);
+        app.windows.SectionGridRow = remembered;
+        if (app.windows.SectionGridRow == 0)
+            app.windows.SectionGridRow = 1;
+        if (app.windows.SectionGridRow > sectionCount())
+            app.windows.SectionGridRow -= 1;
+        flexgrid2->setRow(app.windows.SectionGridRow);
         flexgrid2->selectRow(flexgrid2->row());
         if (!flexgrid2->rowIsVisible(flexgrid2->row()))
             flexgrid2->setTopRow(flexgrid2->row());
         flexgrid2_Click();
     } else {
-        app.SectionGridRow = 0;
+        app.windows.SectionGridRow = 0;
         showScreenMode(ScreenMode::Add);
         resumeNext([&] { BeginAddSection(); });
     }
@@ -167,10 +153,10 @@ void frmsectionmain::FlexInitialSettings()
 
 void frmsectionmain::ShowSectionStatus()
 {
-    StatusBar->setPanelText(1, app.ProjectID + QStringLiteral(" - ") + app.ProjectName);
-    StatusBar->setPanelText(2, app.ProjectState + QStringLiteral(" - ") + app.ProjectCounty + QStringLiteral(": ")
-                                   + app.ProjectLocation);
-    StatusBar->setPanelText(3, QStringLiteral("UNITS: ") + app.ProjectUnitSystem);
+    StatusBar->setPanelText(1, app.project.ProjectID + QStringLiteral(" - ") + app.project.ProjectName);
+    StatusBar->setPanelText(2, app.project.ProjectState + QStringLiteral(" - ") + app.project.ProjectCounty + QStringLiteral(": ")
+                                   + app.project.ProjectLocation);
+    StatusBar->setPanelText(3, QStringLiteral("UNITS: ") + app.project.ProjectUnitSystem);
 }
 
 // --- modes ----------------------------------------------------------------------
@@ -205,7 +191,7 @@ void frmsectionmain::SetScreenMode(ScreenMode mode)
         flexgrid2->setEnabled(view);
         if (add)
             SSTab1->setCurrentIndex(0);
-        if (edit && dischargeval->text() == QLatin1String("CRM"))
+        if (edit && dischargeval->text() == codes::kRationalDischarge)
             frmDischarge->setEnabled(false);
     });
 }
@@ -251,7 +237,7 @@ void frmsectionmain::cmdflexrefresh_Click()
     // The page change runs InitTab, which ignores its own errors.
     SSTab1->setCurrentIndex(0);
     InitTab(0);
-    app.SectionFormDone = false;
+    app.windows.SectionFormDone = false;
     resumeNext([&] { unload(); });
 }
 
@@ -259,7 +245,7 @@ void frmsectionmain::cmdflexrefresh_Click()
 
 void frmsectionmain::closeBox()
 {
-    app.SectionFormDone = true;
+    app.windows.SectionFormDone = true;
 }
 
 bool frmsectionmain::queryUnload()

@@ -1,5 +1,6 @@
 #pragma once
-// The section window: the chain of sections of one ditch (SelectedDitch).
+// The section window: the chain of sections of one ditch (SelectedDitch when
+// it opens).
 // The ditch register shows it modally in a re-show loop on SectionFormDone;
 // every command that changes the list unloads the window with the flag false,
 // so that it comes back freshly loaded with the remembered row selected.
@@ -28,11 +29,12 @@
 //   rational_discharge.cpp   the rational-method discharge
 //   area_methods.cpp         the area frame and its two methods
 
-#include "app/shared/screen_mode.h"
+#include "shared/screen_mode.h"
 #include "core/runtime_error.h"
 #include "core/section_face.h"
 #include "platform/bound_fields.h"
 #include "platform/modal_window.h"
+#include "lining/section_source.h"
 
 #include <array>
 
@@ -58,18 +60,16 @@ struct DitchStationTexts {
     QString toR;
 };
 
-class frmsectionmain : public ModalWindow {
+class frmsectionmain : public ModalWindow, public SectionSource {
     Q_OBJECT
 public:
     frmsectionmain(QWidget* parent, const DitchStationTexts& ditchStations);
     ~frmsectionmain() override;
 
-    // The section window while it is loaded.
-    static frmsectionmain* loaded();
 
     // ===== what other windows read, and their named writes ======================
     // The texts of the section shown, as the boxes show them now.
-    SectionFace face() const;
+    SectionFace face() const override;
     // The Tc dialog's SAVE: the Tc, its list of H, L and Tc, and the flag that
     // the Tc was computed.
     void SetTc(const QString& tc);
@@ -83,7 +83,8 @@ public:
     void SetIntensities(const std::array<QString, 4>& texts);
     // The irregular point loader of the lining window: an empty bed slope of
     // the irregular section becomes "0.0".
-    void FillEmptyIrregularSlope();
+    void FillEmptyIrregularSlope() override;
+    QWidget* sectionWindow() override { return this; }
 
     // ===== frame of the window =================================================
     IndexedToolBar* Toolbar1;
@@ -367,6 +368,8 @@ private:
 
     BoundFields bound_;
     ScreenMode mode_ = ScreenMode::View;
+    // The ditch it was opened for (SelectedDitch when it opened).
+    const QString ditchNumber_;
     DitchStationTexts ditchStations_;
     QString chainDitch_; // the ditch whose rows adoSectionRS holds
 

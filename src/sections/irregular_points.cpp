@@ -1,8 +1,8 @@
 // The irregular section's eight ground points: their boxes, the clear command
 // and the two comma lists in which the section row stores them.
 
-#include "app/shared/app_state.h"
-#include "app/shared/input_procedures.h"
+#include "shared/app_state.h"
+#include "shared/input_procedures.h"
 #include "platform/field_events.h"
 #include "core/numbers.h"
 #include "platform/text_box.h"
@@ -30,14 +30,14 @@ void frmsectionmain::connectIrregularHandlers()
     for (int i = 0; i < 8; ++i)
         fields::on(GRDist[static_cast<size_t>(i)]).lostFocus = [this, i] { GRDist_LostFocus(i); };
     for (TextBox* box : GRElev)
-        fields::on(box).lostFocus = [box] { box->setText(num::formatText(box->text(), app.NumberFormat)); };
+        fields::on(box).lostFocus = [box] { box->setText(num::formatText(box->text(), app.units.NumberFormat)); };
     // Four decimals, like the regular bed slope: with three, 0.0015 would show
     // as 0.002 and 0.0004 as 0.
     fields::on(Slope_Irr).lostFocus = [this] {
         Slope_Irr->setText(num::formatText(Slope_Irr->text(), QStringLiteral("0.0000")));
     };
     for (TextBox* box : {height_IRR, freeboard_IRR})
-        fields::on(box).lostFocus = [box] { box->setText(num::formatText(box->text(), app.NumberFormat)); };
+        fields::on(box).lostFocus = [box] { box->setText(num::formatText(box->text(), app.units.NumberFormat)); };
 }
 
 void frmsectionmain::GRDist_LostFocus(int index)
@@ -55,7 +55,7 @@ void frmsectionmain::GRDist_LostFocus(int index)
                     ui::msgBox(QStringLiteral("Distances should increase!  Please revise data."), ui::Buttons::Ok,
                                ui::Icon::Exclamation);
             }
-            box->setText(num::formatText(box->text(), app.NumberFormat));
+            box->setText(num::formatText(box->text(), app.units.NumberFormat));
         },
         [](const RunTimeError&) {});
 }

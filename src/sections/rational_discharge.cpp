@@ -1,12 +1,13 @@
 // The rational-method discharge of a section: Cf x accumulated C x A x i,
 // never below what the previous section already carries.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
+#include "core/section_codes.h"
 #include "core/numbers.h"
 #include "platform/text_box.h"
 #include "platform/user_dialogs.h"
 #include "sections/frmsectionmain.h"
-#include "core/rational_method.h"
+#include "core/sections/rational_method.h"
 #include "sections/storm_intensity.h"
 
 #include <QPushButton>
@@ -40,24 +41,24 @@ void frmsectionmain::Cmddischarge_Click()
     // The first section's intensities follow from its own Tc; the look-up
     // reports its own failure, and the formula skips a storm without numbers.
     if (isFirstSection())
-        ComputeSectionIntensities();
+        ComputeSectionIntensities(*this);
     ComputeAccumulatedDischarge();
 }
 
 void frmsectionmain::ComputeAccumulatedDischarge()
 {
-    if (Intensityval->text() != QLatin1String("INP"))
+    if (Intensityval->text() != codes::kTypedIntensity)
         UpdateTcAndIntensity(); // traps its conversion itself
-    const StormBoxes storms[rational::kStormCount] = {{I2, AccQ2, &app.PrevAccQ2},
-                                                      {I10, AccQ10, &app.PrevAccQ10},
-                                                      {I50, AccQ50, &app.PrevAccQ50},
-                                                      {I100, AccQ100, &app.PrevAccQ100}};
+    const StormBoxes storms[rational::kStormCount] = {{I2, AccQ2, &app.chain.PrevAccQ2},
+                                                      {I10, AccQ10, &app.chain.PrevAccQ10},
+                                                      {I50, AccQ50, &app.chain.PrevAccQ50},
+                                                      {I100, AccQ100, &app.chain.PrevAccQ100}};
     for (int s = 0; s < rational::kStormCount; ++s) {
         const StormBoxes& storm = storms[s];
         if (storm.intensity->text().isEmpty())
             continue;
         if (auto q = rational::dischargeText(accumulated_CA->text(), rational::kFrequencyFactor[s],
-                                             storm.intensity->text(), app.RationalDivisor))
+                                             storm.intensity->text(), app.units.RationalDivisor))
             storm.result->setText(*q);
     }
     for (const StormBoxes& storm : storms)

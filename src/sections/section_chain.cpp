@@ -2,7 +2,8 @@
 // (where it starts, what arrives from above), and the defaults that continue
 // the chain in a new section.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
+#include "core/section_codes.h"
 #include "core/numbers.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"
@@ -15,8 +16,8 @@
 void frmsectionmain::ClearPreviousSection()
 {
     PrevShapeCode = QStringLiteral("0");
-    for (QString* value : {&app.PrevAccArea, &app.PrevAccCA, &app.PrevI2, &app.PrevI10, &app.PrevI50, &app.PrevI100,
-                           &app.PrevAccQ2, &app.PrevAccQ10, &app.PrevAccQ50, &app.PrevAccQ100})
+    for (QString* value : {&app.chain.PrevAccArea, &app.chain.PrevAccCA, &app.chain.PrevI2, &app.chain.PrevI10, &app.chain.PrevI50, &app.chain.PrevI100,
+                           &app.chain.PrevAccQ2, &app.chain.PrevAccQ10, &app.chain.PrevAccQ50, &app.chain.PrevAccQ100})
         *value = QStringLiteral("0");
     PrevSectionNumber.clear();
     PrevToStationL.clear();
@@ -33,30 +34,30 @@ void frmsectionmain::GetPreviousSection()
 {
     std::optional<store::Row> row;
     resumeNext([&] {
-        row = store::SectionStore(app.ProjectConn).previousSection(app.SelectedDitch, PrevSectionNumber);
+        row = store::SectionStore(app.project.ProjectConn).previousSection(ditchNumber_, PrevSectionNumber);
     });
     // A failed query or a missing row leaves every value as it was.
     if (!row)
         return;
     auto field = [&row](const char* name) { return row->value(QString::fromLatin1(name)); };
-    if (FirstSectionDischargeOption != QLatin1String("INP")) {
-        app.PrevAccArea = field("ACC_AREA");
-        app.PrevAccCA = field("ACC_CA");
-        app.PrevI2 = field("I2");
-        app.PrevI10 = field("I10");
-        app.PrevI50 = field("I50");
-        app.PrevI100 = field("I100");
+    if (FirstSectionDischargeOption != codes::kTypedDischarge) {
+        app.chain.PrevAccArea = field("ACC_AREA");
+        app.chain.PrevAccCA = field("ACC_CA");
+        app.chain.PrevI2 = field("I2");
+        app.chain.PrevI10 = field("I10");
+        app.chain.PrevI50 = field("I50");
+        app.chain.PrevI100 = field("I100");
         // An empty TC, or one that is not a number, gives 0: never the Tc of
         // another section read before.
-        app.PrevTc = num::tryNumber(field("TC")).value_or(0.0);
+        app.chain.PrevTc = num::tryNumber(field("TC")).value_or(0.0);
     }
     PrevToStationL = field("TO_SECTIONL");
     PrevToStationR = field("TO_SECTIONR");
     PrevOutletElevation = field("EL_OUT_RTTR");
-    app.PrevAccQ2 = field("ACCQ2");
-    app.PrevAccQ10 = field("ACCQ10");
-    app.PrevAccQ50 = field("ACCQ50");
-    app.PrevAccQ100 = field("ACCQ100");
+    app.chain.PrevAccQ2 = field("ACCQ2");
+    app.chain.PrevAccQ10 = field("ACCQ10");
+    app.chain.PrevAccQ50 = field("ACCQ50");
+    app.chain.PrevAccQ100 = field("ACCQ100");
     PrevBottomWidth = field("BW_RTTR");
     PrevLeftSideSlope = field("SSL_RTTR");
     PrevRightSideSlope = field("SSR_RTTR");
@@ -67,9 +68,9 @@ void frmsectionmain::GetPreviousSection()
 
 void frmsectionmain::GetPreviousLiningVelocity()
 {
-    app.PrevVelocity.clear();
+    app.chain.PrevVelocity.clear();
     resumeNext([&] {
-        app.PrevVelocity = store::LiningStore(app.ProjectConn).velocity(app.SelectedDitch, PrevSectionNumber);
+        app.chain.PrevVelocity = store::LiningStore(app.project.ProjectConn).velocity(ditchNumber_, PrevSectionNumber);
     });
 }
 
@@ -81,7 +82,7 @@ void frmsectionmain::SetNewSectionDefaults()
     from_sectionR->setText(QStringLiteral("00.00"));
     to_sectionL->setText(QStringLiteral("0"));
     to_sectionR->setText(QStringLiteral("00.00"));
-    SSoptionval->setText(QStringLiteral("TRI"));
+    SSoptionval->setText(codes::kTriangularShape);
     resumeNext([&] { OptionT->select(); });
     ssL_RTTR->setText(QStringLiteral("2.00"));
     ssR_RTTR->setText(QStringLiteral("2.00"));
@@ -93,9 +94,9 @@ void frmsectionmain::SetNewSectionDefaults()
     txtCf10->setText(QStringLiteral("1.0"));
     txtCf50->setText(QStringLiteral("1.2"));
     txtCf100->setText(QStringLiteral("1.25"));
-    const bool first = app.FirstSectionNumber.isEmpty() || app.FirstSectionNumber == section_number->text();
+    const bool first = app.chain.FirstSectionNumber.isEmpty() || app.chain.FirstSectionNumber == section_number->text();
     if (first) {
-        dischargeval->setText(QStringLiteral("INP"));
+        dischargeval->setText(codes::kTypedDischarge);
         resumeNext([&] {
             option_input_discharge->select();
             frmRM->hide();
@@ -117,14 +118,14 @@ void frmsectionmain::SetNewSectionDefaults()
         from_sectionR->setText(PrevToStationR);
         El_In_RTTR->setText(PrevOutletElevation);
         resumeNext([&] {
-            if (FirstSectionDischargeOption == QLatin1String("INP")) {
+            if (FirstSectionDischargeOption == codes::kTypedDischarge) {
                 option_input_discharge->select();
-                dischargeval->setText(QStringLiteral("INP"));
+                dischargeval->setText(codes::kTypedDischarge);
                 frmRM->hide();
                 frmDischarge->setEnabled(true);
             } else {
                 option_dischargeRM->select();
-                dischargeval->setText(QStringLiteral("CRM"));
+                dischargeval->setText(codes::kRationalDischarge);
                 frmRM->show();
                 frmDischarge->setEnabled(false);
             }

@@ -2,12 +2,13 @@
 // with its checks, Delete (the last section only), Exit, and the section
 // number box.
 
-#include "app/shared/app_state.h"
-#include "app/shared/input_procedures.h"
+#include "shared/app_state.h"
+#include "core/section_codes.h"
+#include "shared/input_procedures.h"
 #include "platform/field_events.h"
 #include "platform/flex_grid.h"
 #include "core/numbers.h"
-#include "core/station_values.h"
+#include "core/sections/station_values.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"
 #include "platform/tool_bar.h"
@@ -85,7 +86,7 @@ void frmsectionmain::AddRecord()
     resumeNext([&] { adoSectionRS->addNew(); });
     section_number->setEnabled(true);
     Tc->setEnabled(true);
-    Ditch_Number->setText(app.SelectedDitch);
+    Ditch_Number->setText(ditchNumber_);
     lblStatus->setText(section_number->text());
 }
 
@@ -123,7 +124,7 @@ void frmsectionmain::section_number_LostFocus()
             section_number->clear();
         }
         if (adding && sectionCount() == 0)
-            app.FirstSectionNumber = section_number->text();
+            app.chain.FirstSectionNumber = section_number->text();
     });
 }
 
@@ -131,13 +132,13 @@ void frmsectionmain::section_number_LostFocus()
 
 void frmsectionmain::mnuCopy_Click()
 {
-    if (mode_ != ScreenMode::Add || section_number->text() == app.FirstSectionNumber)
+    if (mode_ != ScreenMode::Add || section_number->text() == app.chain.FirstSectionNumber)
         return;
     // The first section of a ditch has nothing to copy from, also while its
     // number is typed but the box not left yet (the tool bar takes no focus).
     if (sectionCount() == 0)
         return;
-    if (PrevShapeCode == QLatin1String("IRR")) {
+    if (codes::isIrregularShape(PrevShapeCode)) {
         ui::msgBox(QStringLiteral("Copy feature is not available for Irregular Section Shape!"), ui::Buttons::Ok,
                    ui::Icon::Information);
         return;
@@ -148,7 +149,7 @@ void frmsectionmain::mnuCopy_Click()
         return;
     SSoptionval->setText(PrevShapeCode);
     InitTab(0);
-    const QString& f = app.NumberFormat;
+    const QString& f = app.units.NumberFormat;
     BW_RTTR->setText(num::formatText(PrevBottomWidth, f));
     ssL_RTTR->setText(num::formatText(PrevLeftSideSlope, f));
     ssR_RTTR->setText(num::formatText(PrevRightSideSlope, f));
@@ -170,18 +171,18 @@ void frmsectionmain::mnuEdit_Click()
 void frmsectionmain::BeginEditSection()
 {
     ClearPreviousSection();
-    if (section_number->text() != app.FirstSectionNumber) {
+    if (section_number->text() != app.chain.FirstSectionNumber) {
         PrevSectionNumber = flexgrid2->textMatrix(flexgrid2->row() - 1, 0);
         GetPreviousSection();
     }
     // An empty option counts as typed discharges, as the flow-data page shows it.
-    if (FirstSectionDischargeOption.isEmpty() || FirstSectionDischargeOption == QLatin1String("INP")) {
+    if (FirstSectionDischargeOption.isEmpty() || FirstSectionDischargeOption == codes::kTypedDischarge) {
         option_input_discharge->select();
-        dischargeval->setText(QStringLiteral("INP"));
+        dischargeval->setText(codes::kTypedDischarge);
     } else {
         option_dischargeRM->select();
-        dischargeval->setText(QStringLiteral("CRM"));
-        if (Intensityval->text() != QLatin1String("INP")) {
+        dischargeval->setText(codes::kRationalDischarge);
+        if (Intensityval->text() != codes::kTypedIntensity) {
             frmfreq->setEnabled(false);
             frmTc->setEnabled(true);
             if (!isFirstSection())
@@ -212,7 +213,7 @@ void frmsectionmain::mnuSave_Click()
     // A check that the focus move ran refused its input: nothing is stored.
     if (inputRefused)
         return;
-    if (SSoptionval->text() == QLatin1String("IRR")
+    if (codes::isIrregularShape(SSoptionval->text())
         && (Slope_Irr->text().isEmpty() || height_IRR->text().isEmpty() || freeboard_IRR->text().isEmpty())) {
         ui::msgBox(QStringLiteral("Some data values for Irregaular shapes are blank!.  Please review and input valid "
                                   "data before saving"),
@@ -258,23 +259,23 @@ void frmsectionmain::mnuSave_Click()
     if (OptionIRR->isChecked())
         PackIrregularPoints();
     from_section->setText(
-        num::formatNumber(stationValueOrZero(from_sectionL->text(), from_sectionR->text()), app.NumberFormat));
+        num::formatNumber(stationValueOrZero(from_sectionL->text(), from_sectionR->text()), app.units.NumberFormat));
     to_section->setText(
-        num::formatNumber(stationValueOrZero(to_sectionL->text(), to_sectionR->text()), app.NumberFormat));
+        num::formatNumber(stationValueOrZero(to_sectionL->text(), to_sectionR->text()), app.units.NumberFormat));
     // A row the database refuses keeps the mode and the entries.
     if (!UpdateRecord())
         return;
     // The grid's rows as they now stand, counted rather than read again: the
     // reload below reads them.
     int rows = sectionCount();
-    resumeNext([&] { rows = store::SectionStore(app.ProjectConn).count(app.SelectedDitch); });
+    resumeNext([&] { rows = store::SectionStore(app.project.ProjectConn).count(ditchNumber_); });
     const ScreenMode mode = mode_;
     if (mode == ScreenMode::Edit && adoSectionRS->recordCount() >= 2 && flexgrid2->row() != rows)
         ui::msgBox(QStringLiteral("The current section values have been changed!\nPlease review results for all "
                                   "subsequent sections!"),
                    ui::Buttons::Ok, ui::Icon::Information);
     if (mode == ScreenMode::Add && adoSectionRS->recordCount() >= 1)
-        app.SectionGridRow = static_cast<qint16>(rows);
+        app.windows.SectionGridRow = static_cast<qint16>(rows);
     showScreenMode(ScreenMode::View);
     SetScreenMode(ScreenMode::View);
     for (int b : {5, 3, 1})
@@ -327,17 +328,17 @@ void frmsectionmain::DeleteCurrentSection()
                    ui::Buttons::YesNo, ui::Icon::Exclamation)
         == ui::Answer::Yes) {
         const bool deleted =
-            trapReport([&] { store::SectionStore(app.ProjectConn).deleteSection(app.SelectedDitch, number); });
+            trapReport([&] { store::SectionStore(app.project.ProjectConn).deleteSection(ditchNumber_, number); });
         if (deleted) {
             if (row >= 1)
-                app.SectionGridRow = static_cast<qint16>(row - 1);
+                app.windows.SectionGridRow = static_cast<qint16>(row - 1);
             ui::msgBox(QStringLiteral("Current record Deleted! Please Refresh the screen to verify the results"),
                        ui::Buttons::Ok, ui::Icon::Exclamation);
         }
     }
     // Counted, not read again: the window reloads next.
     resumeNext([&] {
-        if (store::SectionStore(app.ProjectConn).count(app.SelectedDitch) == 0)
+        if (store::SectionStore(app.project.ProjectConn).count(ditchNumber_) == 0)
             ui::msgBox(QStringLiteral("No Sections for this Ditch!  Please Add Sections"), ui::Buttons::Ok,
                        ui::Icon::Information);
     });
@@ -345,6 +346,6 @@ void frmsectionmain::DeleteCurrentSection()
 
 void frmsectionmain::mnuExit_Click()
 {
-    app.SectionFormDone = true;
+    app.windows.SectionFormDone = true;
     unload();
 }

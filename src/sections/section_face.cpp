@@ -1,7 +1,7 @@
 // The section window as its neighbours see it: the face they read and the
 // few boxes they write, each through a call named for what it writes.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/flex_grid.h"
 #include "platform/text_box.h"
 #include "sections/frmsectionmain.h"
@@ -85,7 +85,7 @@ SectionFace frmsectionmain::face() const
 
     f.ftm = captionsOf(ftm);
     f.ftpftmpm = captionsOf(ftpftmpm);
-    f.unitSystem = app.ProjectUnitSystem;
+    f.unitSystem = app.project.ProjectUnitSystem;
     return f;
 }
 

@@ -3,13 +3,13 @@
 // defaults, formats and checks, and the bed slope that follows from the
 // elevations and the section length.
 
-#include "app/shared/app_state.h"
-#include "app/shared/input_procedures.h"
+#include "shared/app_state.h"
+#include "shared/input_procedures.h"
 #include "platform/field_events.h"
 #include "core/numbers.h"
 #include "platform/text_box.h"
 #include "platform/user_dialogs.h"
-#include "core/bed_slope.h"
+#include "core/sections/bed_slope.h"
 #include "sections/frmsectionmain.h"
 
 #include <optional>
@@ -246,12 +246,12 @@ void frmsectionmain::Height_RTTR_LostFocus()
 {
     if (Height_RTTR->text().isEmpty())
         Height_RTTR->setText(IsMetricProject() ? QStringLiteral("0.600") : QStringLiteral("2.0"));
-    Height_RTTR->setText(num::formatText(Height_RTTR->text(), app.NumberFormat));
+    Height_RTTR->setText(num::formatText(Height_RTTR->text(), app.units.NumberFormat));
 }
 
 void frmsectionmain::Freeboard_RTTR_LostFocus()
 {
     if (Freeboard_RTTR->text().isEmpty())
         Freeboard_RTTR->setText(IsMetricProject() ? kMetricFreeboard : QStringLiteral("0.5"));
-    Freeboard_RTTR->setText(num::formatText(Freeboard_RTTR->text(), app.NumberFormat));
+    Freeboard_RTTR->setText(num::formatText(Freeboard_RTTR->text(), app.units.NumberFormat));
 }

@@ -3,8 +3,8 @@
 // data control, the bound boxes, the selection of a row and the look-up of a
 // section number.
 
-#include "app/shared/app_state.h"
-#include "app/shared/input_procedures.h"
+#include "shared/app_state.h"
+#include "shared/input_procedures.h"
 #include "platform/flex_grid.h"
 #include "core/numbers.h"
 #include "platform/text_box.h"
@@ -27,7 +27,7 @@ void frmsectionmain::connectRecordHandlers()
     // analysis rows and the previous section belong to the section shown.
     connect(flexgrid2, &FlexGrid::rowMovedByKey, this, &frmsectionmain::flexgrid2_Click);
     connect(flexgrid2, &FlexGrid::cellEntered, this,
-            [this] { app.SectionGridRow = static_cast<qint16>(flexgrid2->row()); });
+            [this] { app.windows.SectionGridRow = static_cast<qint16>(flexgrid2->row()); });
 
     bound_.add({
         {Ditch_Number, "DITCH_NUMBER"},
@@ -87,23 +87,23 @@ void frmsectionmain::connectRecordHandlers()
 void frmsectionmain::get_Section_records(const QString& ditchNumber)
 {
     trapReport([&] {
-        app.FirstSectionNumber.clear();
+        app.chain.FirstSectionNumber.clear();
         FirstSectionDischargeOption.clear();
-        app.StationsIncreasing = true;
+        app.chain.StationsIncreasing = true;
         adoSectionRS = std::make_shared<db::RecordSet>();
         chainDitch_.clear();
-        store::SectionStore(app.ProjectConn).openChain(*adoSectionRS, ditchNumber, DitchDirection);
+        store::SectionStore(app.project.ProjectConn).openChain(*adoSectionRS, ditchNumber, DitchDirection);
         chainDitch_ = ditchNumber;
         if (adoSectionRS->recordCount() >= 1) {
             adoSectionRS->moveFirst();
-            app.FirstSectionNumber = adoSectionRS->field(QStringLiteral("SECTION_NUMBER"));
+            app.chain.FirstSectionNumber = adoSectionRS->field(QStringLiteral("SECTION_NUMBER"));
             FirstSectionDischargeOption = adoSectionRS->field(QStringLiteral("DISCHARGEVAL"));
             QString from = adoSectionRS->field(QStringLiteral("FROM_SECTION"));
             QString to = adoSectionRS->field(QStringLiteral("TO_SECTION"));
             const double f = num::toNumber(StationToNumber(from));
             const double t = num::toNumber(StationToNumber(to));
             if (t < f)
-                app.StationsIncreasing = false;
+                app.chain.StationsIncreasing = false;
         }
     });
 }
@@ -114,13 +114,13 @@ void frmsectionmain::get_flexgrid2_records(const QString& ditchNumber)
     // the ditch, in the same chain order: a load reads the ditch once.
     trapError(
         [&] {
-            Adodc2->databasePath = app.ProjectDbPath;
+            Adodc2->databasePath = app.project.ProjectDbPath;
             if (adoSectionRS && adoSectionRS->isOpen() && chainDitch_ == ditchNumber) {
                 Adodc2->showRows(store::SectionStore::gridRows(*adoSectionRS));
                 return;
             }
             db::RecordSet chain;
-            store::SectionStore(app.ProjectConn).openChain(chain, ditchNumber, DitchDirection);
+            store::SectionStore(app.project.ProjectConn).openChain(chain, ditchNumber, DitchDirection);
             Adodc2->showRows(store::SectionStore::gridRows(chain));
         },
         [](const RunTimeError& e) { ui::msgBox(e.description()); });
@@ -139,7 +139,7 @@ void frmsectionmain::flexgrid2_Click()
         ui::msgBox(QStringLiteral("Please save your updates first!"), ui::Buttons::Ok, ui::Icon::Exclamation);
         return;
     }
-    app.SectionGridRow = static_cast<qint16>(flexgrid2->row());
+    app.windows.SectionGridRow = static_cast<qint16>(flexgrid2->row());
     // The page change runs InitTab, which ignores its own errors; moving the
     // record set is the step that can fail, and the others still run.
     SSTab1->setCurrentIndex(0);
@@ -165,7 +165,7 @@ bool frmsectionmain::search_sections(const QString& value, const QString& fieldN
     if (fieldName != QLatin1String("SECTION_NUMBER"))
         return false;
     try {
-        return store::SectionStore(app.ProjectConn).numberInUse(app.SelectedDitch, value);
+        return store::SectionStore(app.project.ProjectConn).numberInUse(ditchNumber_, value);
     } catch (const RunTimeError&) {
         // A look-up that failed never lets a number pass as free.
         return true;

@@ -1,8 +1,8 @@
 // Renumbering a section within its ditch: DITCH_SECTION and SECTION_LINING
 // together; the section's SECTION_PLOT row keeps the old number.
 
-#include "app/shared/app_state.h"
-#include "app/shared/input_procedures.h"
+#include "shared/app_state.h"
+#include "shared/input_procedures.h"
 #include "platform/flex_grid.h"
 #include "platform/text_box.h"
 #include "platform/user_dialogs.h"
@@ -24,10 +24,10 @@ const QString kInUse = QStringLiteral("New Section already exist in the database
 
 // A lining row under the number (its section deleted) would be merged with the
 // renumbered section's.
-bool hasLiningRow(const QString& number)
+bool hasLiningRow(const QString& ditch, const QString& number)
 {
     try {
-        return store::LiningStore(app.ProjectConn).hasSection(app.SelectedDitch, number);
+        return store::LiningStore(app.project.ProjectConn).hasSection(ditch, number);
     } catch (const RunTimeError&) {
         return true;
     }
@@ -54,15 +54,18 @@ void frmsectionmain::ModifySectionNumber()
                            ui::Buttons::YesNo, ui::Icon::Exclamation)
                 == ui::Answer::No)
                 return;
-            app.NewSectionNumber.clear();
-            app.CurrentSectionNumber = selected;
-            modal::show(new frmsectionmodify(this));
-            if (app.NewSectionNumber.isEmpty() || app.NewSectionNumber == app.CurrentSectionNumber)
+            app.windows.NewSectionNumber.clear();
+            app.windows.CurrentSectionNumber = selected;
+            modal::show(new frmsectionmodify(
+                this, [this](const QString& n) {
+                    return search_sections(n, QStringLiteral("SECTION_NUMBER")) || hasLiningRow(ditchNumber_, n);
+                }));
+            if (app.windows.NewSectionNumber.isEmpty() || app.windows.NewSectionNumber == app.windows.CurrentSectionNumber)
                 return;
             showHourglass();
             // Both tables or neither.
-            store::SectionStore(app.ProjectConn)
-                .renumber(app.SelectedDitch, app.CurrentSectionNumber, app.NewSectionNumber);
+            store::SectionStore(app.project.ProjectConn)
+                .renumber(ditchNumber_, app.windows.CurrentSectionNumber, app.windows.NewSectionNumber);
             restorePointer();
             ui::msgBox(QStringLiteral("Update completed! Please Refresh the screen to verify your changes"),
                        ui::Buttons::Ok, ui::Icon::Information);
@@ -75,7 +78,8 @@ void frmsectionmain::ModifySectionNumber()
 
 // --- the dialog --------------------------------------------------------------------
 
-frmsectionmodify::frmsectionmodify(QWidget* parent) : ModalWindow(parent, QStringLiteral("frmsectionmodify"))
+frmsectionmodify::frmsectionmodify(QWidget* parent, NumberInUse listed)
+    : ModalWindow(parent, QStringLiteral("frmsectionmodify")), listed_(std::move(listed))
 {
     setWindowTitle(QStringLiteral("Modify Section Number"));
     menuBar()->hide();
@@ -96,28 +100,25 @@ frmsectionmodify::frmsectionmodify(QWidget* parent) : ModalWindow(parent, QStrin
     connect(cmdmodaccept, &QPushButton::clicked, this, &frmsectionmodify::cmdmodaccept_Click);
     connect(cmdmodcancel, &QPushButton::clicked, this, &frmsectionmodify::cmdmodcancel_Click);
 
-    thissectionnumber->setText(app.CurrentSectionNumber);
+    thissectionnumber->setText(app.windows.CurrentSectionNumber);
     cmdmodcancel->setFocus(Qt::OtherFocusReason);
 }
 
 void frmsectionmodify::cmdmodaccept_Click()
 {
     const QString number = newsectionnumber->text();
-    frmsectionmain* window = frmsectionmain::loaded();
-    const bool inUse = !number.isEmpty()
-                       && ((window && window->search_sections(number, QStringLiteral("SECTION_NUMBER")))
-                           || hasLiningRow(number));
+    const bool inUse = !number.isEmpty() && listed_ && listed_(number);
     if (inUse) {
         ui::msgBox(kInUse, ui::Buttons::Ok, ui::Icon::Exclamation);
         newsectionnumber->clear();
         return;
     }
-    app.NewSectionNumber = number;
+    app.windows.NewSectionNumber = number;
     unload();
 }
 
 void frmsectionmodify::cmdmodcancel_Click()
 {
-    app.NewSectionNumber.clear();
+    app.windows.NewSectionNumber.clear();
     unload();
 }

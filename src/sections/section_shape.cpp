@@ -3,7 +3,8 @@
 // dimension boxes are open for each shape, and the defaults written when the
 // user changes the shape.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
+#include "core/section_codes.h"
 #include "platform/field_events.h"
 #include "core/numbers.h"
 #include "platform/option_button.h"
@@ -16,12 +17,12 @@
 namespace {
 
 struct RegularShape {
-    const char* code;
+    QLatin1String code;
     const char* caption;
 };
-constexpr RegularShape kRectangular{"REC", "Rectangular"};
-constexpr RegularShape kTriangular{"TRI", "Triangular"};
-constexpr RegularShape kTrapezoidal{"TRA", "Trapezoidal"};
+constexpr RegularShape kRectangular{codes::kRectangularShape, "Rectangular"};
+constexpr RegularShape kTriangular{codes::kTriangularShape, "Triangular"};
+constexpr RegularShape kTrapezoidal{codes::kTrapezoidalShape, "Trapezoidal"};
 
 // Which regular dimension boxes take input: bottom width, side slopes.
 struct OpenBoxes {
@@ -64,13 +65,13 @@ void frmsectionmain::ShowShapeTab()
         FrameTR->setTitle(QString::fromLatin1(shape.caption));
         FrameIRR->setVisible(false);
     };
-    if (code == QLatin1String(kRectangular.code)) {
+    if (code == kRectangular.code) {
         showRegular(OptionR, kRectangular);
-    } else if (code == QLatin1String(kTriangular.code)) {
+    } else if (code == kTriangular.code) {
         showRegular(OptionT, kTriangular);
-    } else if (code == QLatin1String(kTrapezoidal.code)) {
+    } else if (code == kTrapezoidal.code) {
         showRegular(OptionTR, kTrapezoidal);
-    } else if (code == QLatin1String("IRR")) {
+    } else if (codes::isIrregularShape(code)) {
         resumeNext([&] { OptionIRR->select(); });
         FrameTR->setVisible(false);
         FrameIRR->setVisible(true);
@@ -110,12 +111,12 @@ void frmsectionmain::ClearShapeFields()
 // One handler per regular shape, alike but for the code and the caption.
 static void chooseRegularShape(frmsectionmain* w, const RegularShape& shape)
 {
-    if (w->SSoptionval->text() == QLatin1String(shape.code))
+    if (w->SSoptionval->text() == shape.code)
         return;
     w->FrameTR->setVisible(true);
     w->FrameTR->setTitle(QString::fromLatin1(shape.caption));
     w->FrameIRR->setVisible(false);
-    w->SSoptionval->setText(QString::fromLatin1(shape.code));
+    w->SSoptionval->setText(shape.code);
     w->EnableShapeFields();
     w->ClearShapeFields();
 }
@@ -137,11 +138,11 @@ void frmsectionmain::OptionTR_Click()
 
 void frmsectionmain::OptionIRR_Click()
 {
-    if (SSoptionval->text() == QLatin1String("IRR"))
+    if (codes::isIrregularShape(SSoptionval->text()))
         return;
     FrameTR->setVisible(false);
     FrameIRR->setVisible(true);
-    SSoptionval->setText(QStringLiteral("IRR"));
+    SSoptionval->setText(codes::kIrregularShape);
     ClearShapeFields();
     height_IRR->setText(QStringLiteral("2.0"));
 }

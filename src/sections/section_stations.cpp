@@ -4,14 +4,14 @@
 // hundreds box is entered, the TO station when the length box is entered),
 // and the section length that follows from them.
 
-#include "app/shared/app_state.h"
-#include "app/shared/input_procedures.h"
+#include "shared/app_state.h"
+#include "shared/input_procedures.h"
 #include "platform/field_events.h"
 #include "core/numbers.h"
 #include "platform/text_box.h"
 #include "platform/user_dialogs.h"
 #include "sections/frmsectionmain.h"
-#include "core/station_values.h"
+#include "core/sections/station_values.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ void frmsectionmain::ComputeSectionLength()
     // bed slope at once.
     if (const auto length = sectionLength(SectionFromStation, SectionToStation)) {
         const QString before = section_length->text();
-        section_length->setText(num::formatNumber(*length, app.NumberFormat));
+        section_length->setText(num::formatNumber(*length, app.units.NumberFormat));
         if (section_length->text() != before)
             refreshBedSlope();
     }
@@ -76,7 +76,7 @@ void frmsectionmain::ComputeSectionLength()
 void frmsectionmain::from_sectionL_LostFocus()
 {
     // The window is closing: its focus move checks nothing here.
-    if (app.SectionFormDone || from_sectionL->text().isEmpty())
+    if (app.windows.SectionFormDone || from_sectionL->text().isEmpty())
         return;
     readStation(from_sectionL, from_sectionR, SectionFromStation);
     if (!to_sectionL->text().isEmpty())
@@ -150,7 +150,7 @@ bool frmsectionmain::toStationAccepted()
     readStation(to_sectionL, to_sectionR, SectionToStation);
     readStation(from_sectionL, from_sectionR, SectionFromStation);
     const ToStationCheck check = checkToStation(SectionFromStation, SectionToStation, isFirstSection(),
-                                                app.StationsIncreasing, DitchFromStation, DitchToStation);
+                                                app.chain.StationsIncreasing, DitchFromStation, DitchToStation);
     if (check != ToStationCheck::Accepted) {
         ui::msgBox(toStationMessage(check), ui::Buttons::Ok, ui::Icon::Exclamation);
         to_sectionL->clear();
@@ -164,7 +164,7 @@ bool frmsectionmain::toStationAccepted()
 
 void frmsectionmain::section_length_LostFocus()
 {
-    section_length->setText(num::formatText(section_length->text(), app.NumberFormat));
+    section_length->setText(num::formatText(section_length->text(), app.units.NumberFormat));
     if (!El_In_RTTR->text().isEmpty() && !El_Out_RTTR->text().isEmpty() && !section_length->text().isEmpty())
         ComputeBedSlope();
     else if (section_length->text() != lengthOnEntry_)

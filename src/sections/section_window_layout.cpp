@@ -1,6 +1,7 @@
 // The widgets of the section window, created in their tab order.
 
 #include "platform/flex_grid.h"
+#include "core/section_codes.h"
 #include "platform/option_button.h"
 #include "platform/status_bar.h"
 #include "platform/text_box.h"
@@ -160,7 +161,7 @@ void frmsectionmain::buildWindow()
     auto* shapeLayout = new QVBoxLayout(frmsectionshape);
     for (OptionButton* o : {OptionR, OptionT, OptionTR, OptionIRR})
         shapeLayout->addWidget(o);
-    SSoptionval = kit::box(Section_Details_Frame, QStringLiteral("SSoptionval"), 0, QStringLiteral("REC"));
+    SSoptionval = kit::box(Section_Details_Frame, QStringLiteral("SSoptionval"), 0, codes::kRectangularShape);
 
     // Regular geometry
     FrameTR = kit::frame(Section_Details_Frame, QStringLiteral("Trapezoidal Section"), QStringLiteral("FrameTR"));
@@ -238,7 +239,7 @@ void frmsectionmain::buildWindow()
                                          QStringLiteral("option_input_discharge"));
     option_dischargeRM = kit::option(Flow_Data_Frame, QStringLiteral("Compute Discharge Using Rational Method"),
                                      QStringLiteral("option_dischargeRM"));
-    dischargeval = kit::box(Flow_Data_Frame, QStringLiteral("dischargeval"), 0, QStringLiteral("INP"));
+    dischargeval = kit::box(Flow_Data_Frame, QStringLiteral("dischargeval"), 0, codes::kTypedDischarge);
 
     frmRM = kit::frame(Flow_Data_Frame, QStringLiteral("Compute Discharge Using Rational Method"),
                        QStringLiteral("frmRM"));
@@ -247,7 +248,7 @@ void frmsectionmain::buildWindow()
         kit::option(frmfrreq, QStringLiteral("Compute Rainfall Intensity"), QStringLiteral("Option_Compute_I"));
     Option_Input_I =
         kit::option(frmfrreq, QStringLiteral("Input Rainfall Intensity"), QStringLiteral("Option_Input_I"));
-    Intensityval = kit::box(frmfrreq, QStringLiteral("Intensityval"), 0, QStringLiteral("INP"));
+    Intensityval = kit::box(frmfrreq, QStringLiteral("Intensityval"), 0, codes::kTypedIntensity);
 
     frmTc = kit::frame(frmfrreq, QStringLiteral("Tc"), QStringLiteral("frmTc"));
     Tc = kit::box(frmTc, QStringLiteral("Tc"), 10);
@@ -297,7 +298,7 @@ void frmsectionmain::buildWindow()
     optionStripMethod =
         kit::option(frmarea, QStringLiteral("Width Of Strip Method"), QStringLiteral("optionStripMethod"));
     OptionAreaMethod->setChecked(true); // its handler is connected later
-    areaval = kit::box(frmarea, QStringLiteral("areaval"), 0, QStringLiteral("AREAMETHOD"));
+    areaval = kit::box(frmarea, QStringLiteral("areaval"), 0, codes::kAreaMethod);
     cmdinputArea = kit::button(frmarea, QStringLiteral("COMPUTE"), QStringLiteral("cmdinputArea"));
     section_area = kit::box(frmarea, QStringLiteral("section_area"), 10, QStringLiteral("0.0"));
     section_CA = kit::box(frmarea, QStringLiteral("section_CA"), 10, QStringLiteral("0.0"));

@@ -5,11 +5,13 @@
 
 #include <QtGlobal>
 
-// Computes the intensities of the section shown in the section window from
+class frmsectionmain;
+
+// Computes the intensities of the section that the section window shows from
 // its Tc (nothing for typed intensities, "INP"). Traps every failure: its
 // description in an OK-only message box without an icon; the four intensity
 // boxes are written only after all six look-ups have succeeded.
-void ComputeSectionIntensities();
+void ComputeSectionIntensities(frmsectionmain& section);
 
 // One look-up: the intensity of the return period (2, 5, 10, 25, 50 or 100
 // years) for TcMinutes, in in/hr with two decimals, into StormIntensity[slot].

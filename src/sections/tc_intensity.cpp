@@ -2,8 +2,9 @@
 // intensities, the Tc box with its 5-minute floor, "COMPUTE Tc", and the
 // travel-time rule that gives each later section its Tc from the one above.
 
-#include "app/shared/app_state.h"
-#include "app/shared/input_procedures.h"
+#include "shared/app_state.h"
+#include "core/section_codes.h"
+#include "shared/input_procedures.h"
 #include "platform/field_events.h"
 #include "core/numbers.h"
 #include "platform/option_button.h"
@@ -11,7 +12,7 @@
 #include "platform/user_dialogs.h"
 #include "sections/frmTcRM.h"
 #include "sections/frmsectionmain.h"
-#include "core/rational_method.h"
+#include "core/sections/rational_method.h"
 #include "sections/storm_intensity.h"
 
 #include <QCheckBox>
@@ -32,7 +33,7 @@ void frmsectionmain::connectTcHandlers()
     for (TextBox* box : {I2, I10, I50, I100}) {
         fields::on(box).gotFocus = [box] { SelectAllText(box); };
         box->keyPress = [box](int& k) { DecimalKeyPress(box, k); };
-        fields::on(box).lostFocus = [box] { box->setText(num::formatText(box->text(), app.NumberFormat)); };
+        fields::on(box).lostFocus = [box] { box->setText(num::formatText(box->text(), app.units.NumberFormat)); };
     }
     fields::on(Tc).gotFocus = [this] {
         SavedTcText = Tc->text();
@@ -45,9 +46,9 @@ void frmsectionmain::connectTcHandlers()
 void frmsectionmain::Option_Input_I_Click()
 {
     const QString code = Intensityval->text();
-    if (code == QLatin1String("INP"))
+    if (code == codes::kTypedIntensity)
         return;
-    if (code == QLatin1String("CIN")
+    if (code == codes::kComputedIntensity
         && ui::msgBox(QStringLiteral("Do you want to clear previously Computed Values? Y/N"), ui::Buttons::YesNo)
                == ui::Answer::No) {
         Option_Compute_I->select(); // its handler finds "CIN" and changes nothing
@@ -55,7 +56,7 @@ void frmsectionmain::Option_Input_I_Click()
     }
     frmfreq->setEnabled(true);
     frmTc->hide();
-    Intensityval->setText(QStringLiteral("INP"));
+    Intensityval->setText(codes::kTypedIntensity);
     for (TextBox* box : {I2, I10, I50, I100})
         box->setText(kZeroIntensity);
     Tc->setText(kDefaultTc);
@@ -67,12 +68,12 @@ void frmsectionmain::Option_Input_I_Click()
 void frmsectionmain::Option_Compute_I_Click()
 {
     const QString code = Intensityval->text();
-    if (code == QLatin1String("CIN") || code == QLatin1String("CINT"))
+    if (code == codes::kComputedIntensity || code == codes::kTypedTcIntensity)
         return;
     frmfreq->setEnabled(false);
     frmTc->show();
     Tc->setText(kDefaultTc);
-    Intensityval->setText(QStringLiteral("CIN"));
+    Intensityval->setText(codes::kComputedIntensity);
     if (!isFirstSection()) {
         // A later section's Tc follows from the chain, not from the user.
         frmTc->setEnabled(false);
@@ -80,7 +81,7 @@ void frmsectionmain::Option_Compute_I_Click()
     } else {
         for (TextBox* box : {I2, I10, I50, I100})
             box->setText(kZeroIntensity);
-        ComputeSectionIntensities();
+        ComputeSectionIntensities(*this);
     }
 }
 
@@ -88,30 +89,30 @@ void frmsectionmain::cmdTc_Click()
 {
     modal::show(new frmTcRM(this));
     // However the dialog closed, the intensities and discharges follow the Tc.
-    ComputeSectionIntensities();
+    ComputeSectionIntensities(*this);
     Cmddischarge_Click();
 }
 
 void frmsectionmain::UpdateTcAndIntensity()
 {
     // A Tc that the user typed over the chain's value stays.
-    if (isFirstSection() || Intensityval->text() == QLatin1String("CINT"))
+    if (isFirstSection() || Intensityval->text() == codes::kTypedTcIntensity)
         return;
     const auto length = num::tryNumber(section_length->text());
     if (!length || *length == 0) {
         // No length, no travel: the previous section's intensities carry over.
-        I2->setText(app.PrevI2);
-        I10->setText(app.PrevI10);
-        I50->setText(app.PrevI50);
-        I100->setText(app.PrevI100);
+        I2->setText(app.chain.PrevI2);
+        I10->setText(app.chain.PrevI10);
+        I50->setText(app.chain.PrevI50);
+        I100->setText(app.chain.PrevI100);
         return;
     }
     // The look-ups ignore or report their own failures.
     GetPreviousLiningVelocity();
     double travel = 0;
-    resumeNext([&] { travel = rational::travelTimeMinutes(num::toNumber(section_length->text()), app.PrevVelocity); });
-    Tc->setText(rational::travelTc(app.PrevTc, travel));
-    ComputeSectionIntensities();
+    resumeNext([&] { travel = rational::travelTimeMinutes(num::toNumber(section_length->text()), app.chain.PrevVelocity); });
+    Tc->setText(rational::travelTc(app.chain.PrevTc, travel));
+    ComputeSectionIntensities(*this);
 }
 
 void frmsectionmain::Tc_LostFocus()
@@ -121,21 +122,21 @@ void frmsectionmain::Tc_LostFocus()
         // Typed intensities have no computed values to clear: asking would
         // leave the code "CIN" over typed values (No) that the next discharge
         // command then replaces by looked-up ones.
-        const bool typedIntensities = Intensityval->text() == QLatin1String("INP");
+        const bool typedIntensities = Intensityval->text() == codes::kTypedIntensity;
         if (!typedIntensities && (!isFirstSection() || Check_ComputeTc->isChecked())) {
             if (ui::msgBox(QStringLiteral("Do you want to clear Computed Intensity Values? Y/N"), ui::Buttons::YesNo)
                 == ui::Answer::No) {
                 Tc->setText(SavedTcText);
-                Intensityval->setText(QStringLiteral("CIN"));
+                Intensityval->setText(codes::kComputedIntensity);
                 return;
             }
             Check_ComputeTc->setChecked(false);
             TcStr1->clear();
             Tcoptionstr->clear();
-            Intensityval->setText(QStringLiteral("CINT"));
+            Intensityval->setText(codes::kTypedTcIntensity);
         }
         if (option_dischargeRM->isChecked())
             Tc->setText(rational::flooredTc(Tc->text()));
-        ComputeSectionIntensities();
+        ComputeSectionIntensities(*this);
     });
 }

@@ -2,7 +2,7 @@
 // The STORMDATA table of the storm data (read only): the county list and a
 // county's intensity coefficients.
 
-#include "core/rainfall_intensity.h"
+#include "core/sections/rainfall_intensity.h"
 #include "platform/database.h"
 
 namespace store {

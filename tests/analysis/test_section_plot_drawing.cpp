@@ -88,7 +88,7 @@ void TestSectionPlotDrawing::water_where_the_section_holds_it()
     QFETCH(Points, dry);
     PlotFixture fx(*env);
     const SectionFace s = irregular ? PlotFixture::vSection() : PlotFixture::trapezoid();
-    const lining::LiningBoxes l = irregular ? PlotFixture::vSectionLining() : PlotFixture::trapezoidLining();
+    const lining::LiningFace l = irregular ? PlotFixture::vSectionLining() : PlotFixture::trapezoidLining();
     fx.open(s, l, [&](frmsectionplot* w) {
         const QImage picture = w->Picture1->picture();
         QCOMPARE(picture.size(), QSize(plot::kPictureWidth, plot::kPictureHeight));

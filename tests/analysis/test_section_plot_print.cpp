@@ -106,7 +106,7 @@ void TestSectionPlotPrint::page_of_the_section()
     const QString pdf = env->path("section.pdf");
     env->dialogs().confirmPrinterToPdf(pdf);
     const SectionFace s = irregular ? PlotFixture::vSection() : PlotFixture::trapezoid();
-    const lining::LiningBoxes l = irregular ? PlotFixture::vSectionLining() : PlotFixture::trapezoidLining();
+    const lining::LiningFace l = irregular ? PlotFixture::vSectionLining() : PlotFixture::trapezoidLining();
     QImage drawn;
     fx.open(s, l, [&](frmsectionplot* w) {
         test::enter(w->txtRemarks, "CHECK ON SITE");
@@ -176,7 +176,7 @@ void TestSectionPlotPrint::each_side_slope_prints_from_its_own_box()
     // 10-year storm: depth 0.95, top width 6.75.
     SectionFace s = PlotFixture::trapezoid();
     s.ssR_RTTR = "3.00";
-    lining::LiningBoxes l = PlotFixture::trapezoidLining();
+    lining::LiningFace l = PlotFixture::trapezoidLining();
     l.TWchannel = "0.95";
     l.txttopwidth = "6.75";
     fx.open(s, l, [&](frmsectionplot* w) {

@@ -3,7 +3,7 @@
 // the SECTION_PLOT row it adds, shows and stores, the question on closing,
 // and the unit labels of both unit systems. Hand figures: support/plot_fixture.h.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/database.h"
 #include "sections/frmsectionmain.h"
 #include "platform/text_box.h"
@@ -192,7 +192,7 @@ void TestSectionPlotWindow::irregular_freeboard_follows_the_design_depth()
     QFETCH(QString, designDepth);
     QFETCH(QString, remark);
     PlotFixture fx(*env);
-    lining::LiningBoxes l = PlotFixture::vSectionLining();
+    lining::LiningFace l = PlotFixture::vSectionLining();
     l.TWchannel = designDepth;
     fx.open(PlotFixture::vSection(), l, [&](frmsectionplot* w) {
         QCOMPARE(w->txtRemarks->text(), remark);
@@ -324,7 +324,7 @@ void TestSectionPlotWindow::edited_results_stored_as_typed()
 void TestSectionPlotWindow::row_that_cannot_be_opened()
 {
     PlotFixture fx(*env);
-    app.ProjectConn->execute("DROP TABLE SECTION_PLOT");
+    app.project.ProjectConn->execute("DROP TABLE SECTION_PLOT");
     fx.open(PlotFixture::trapezoid(), PlotFixture::trapezoidLining(), [&](frmsectionplot* w) {
         // The error is shown; the analysis and the drawing still fill the window.
         QCOMPARE(env->dialogs().messages.size(), size_t(1));
@@ -344,7 +344,7 @@ void TestSectionPlotWindow::row_that_cannot_be_opened()
 void TestSectionPlotWindow::row_that_cannot_be_written()
 {
     PlotFixture fx(*env);
-    app.ProjectConn->execute("CREATE TRIGGER refuse BEFORE INSERT ON SECTION_PLOT "
+    app.project.ProjectConn->execute("CREATE TRIGGER refuse BEFORE INSERT ON SECTION_PLOT "
                              "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
     fx.open(PlotFixture::trapezoid(), PlotFixture::trapezoidLining(), [&](frmsectionplot* w) {
         w->mnuSave->trigger();
@@ -428,7 +428,7 @@ void TestSectionPlotWindow::opened_over_the_section_window()
     test::DitchFixture fx(*env);
     fx.addSection(test::sectionRow("1", 0, 100, stored));
     test::withStoredSections(*env, fx, [&](frmsectionmain* s) {
-        const lining::LiningBoxes lining =
+        const lining::LiningFace lining =
             irregular ? PlotFixture::vSectionLining() : PlotFixture::trapezoidLining();
         test::expectModal("frmsectionplot", [&](QDialog* d) {
             auto* w = static_cast<frmsectionplot*>(d);
@@ -443,7 +443,7 @@ void TestSectionPlotWindow::opened_over_the_section_window()
         frmsectionplot::showModal(s, s->face(), lining);
     });
     db::RecordSet rs;
-    rs.open(app.ProjectConn, "SELECT FLOW_DEPTH10 FROM SECTION_PLOT WHERE DITCH_NUMBER = 'D1' AND SECTION_NUMBER = '1'");
+    rs.open(app.project.ProjectConn, "SELECT FLOW_DEPTH10 FROM SECTION_PLOT WHERE DITCH_NUMBER = 'D1' AND SECTION_NUMBER = '1'");
     QCOMPARE(rs.recordCount(), 1);
     QCOMPARE(rs.field("FLOW_DEPTH10"), depths[1]);
 }

@@ -1,10 +1,10 @@
 // The main window: its load, its menus, the Design menu's checks and loop,
 // Help, About, Exit; the splash and the start-up procedure.
 
-#include "app/frmAbout.h"
+#include "shared/frmAbout.h"
 #include "app/frmQuelmSplash.h"
 #include "app/frmsoftwaremain.h"
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "app/startup.h"
 #include "ditches/frmflex.h"
 #include "platform/database.h"
@@ -69,19 +69,18 @@ private slots:
 void TestMainWindow::loadSetsCaptionAndState()
 {
     main.reset();
-    app.LastFolder = "/somewhere";
-    app.ProductName = "BROOKMELD";
-    app.NumberFormat = "0.000";
-    app.DitchGridRow = 4;
-    app.SectionGridRow = 3;
+    app.project.LastFolder = "/somewhere";
+    app.project.ProductName = "BROOKMELD";
+    app.units.NumberFormat = "0.000";
+    app.windows.DitchGridRow = 4;
+    app.windows.SectionGridRow = 3;
     main = std::make_unique<frmsoftwaremain>();
     QCOMPARE(main->windowTitle(), QStringLiteral("BrookmeldVX"));
-    QCOMPARE(app.LastFolder, QString());
-    QCOMPARE(app.ProductName, QString());
-    QCOMPARE(app.NumberFormat, QStringLiteral("0.00"));
-    QCOMPARE(app.DitchGridRow, 0);
-    QCOMPARE(app.SectionGridRow, qint16(0));
-    QCOMPARE(frmsoftwaremain::instance(), main.get());
+    QCOMPARE(app.project.LastFolder, QString());
+    QCOMPARE(app.project.ProductName, QString());
+    QCOMPARE(app.units.NumberFormat, QStringLiteral("0.00"));
+    QCOMPARE(app.windows.DitchGridRow, 0);
+    QCOMPARE(app.windows.SectionGridRow, qint16(0));
     // Two text panels, then the date and the time.
     QCOMPARE(main->StatusBar->panelCount(), 4);
     QCOMPARE(main->StatusBar->panelText(1), QString());
@@ -171,17 +170,17 @@ void TestMainWindow::designLoopReachesRegister()
 {
     QFETCH(QString, productName);
     env->openProject(test::projectWithDitch(*env, productName));
-    app.DitchFormDone = true; // the loop clears it before the first showing
+    app.windows.DitchFormDone = true; // the loop clears it before the first showing
     bool shown = false;
     test::expectModal("frmflex", [&](QDialog* w) {
         shown = true;
         QCOMPARE(w->parentWidget(), main.get());
-        QVERIFY(!app.DitchFormDone);
+        QVERIFY(!app.windows.DitchFormDone);
         static_cast<frmflex*>(w)->mnuflexexit_Click();
     });
     main->mnuDitch_Click();
     QVERIFY(shown);
-    QVERIFY(app.DitchFormDone);
+    QVERIFY(app.windows.DitchFormDone);
     QCOMPARE(env->dialogs().texts(), QStringList());
 }
 
@@ -199,7 +198,7 @@ void TestMainWindow::designLoopShowsRegisterAgainAfterRefresh()
     });
     main->mnuDitch_Click();
     QCOMPARE(showings, 2);
-    QVERIFY(app.DitchFormDone);
+    QVERIFY(app.windows.DitchFormDone);
 }
 
 void TestMainWindow::helpOpensHelpFile()
@@ -240,8 +239,8 @@ void TestMainWindow::aboutShowsAboutBox()
 
 void TestMainWindow::splashShowsVersionLine()
 {
-    app.AppTitle = "BrookmeldVX";
-    app.AppMajorVersion = "1";
+    app.windows.AppTitle = "BrookmeldVX";
+    app.windows.AppMajorVersion = "1";
     frmQuelmSplash splash;
     QCOMPARE(splash.lblVersion->text(), QStringLiteral("BrookmeldVX- Version 1.0"));
     QVERIFY(splash.lblCompany->text().contains(notices::kMaker));
@@ -252,8 +251,8 @@ void TestMainWindow::splashShowsVersionLine()
 void TestMainWindow::startupShowsMainWindowAfterSplash()
 {
     main.reset();
-    app.AppTitle.clear();
-    app.AppMajorVersion.clear();
+    app.windows.AppTitle.clear();
+    app.windows.AppMajorVersion.clear();
     const int saved = startup::splashMilliseconds;
     startup::splashMilliseconds = 150;
     QElapsedTimer clock;
@@ -264,8 +263,8 @@ void TestMainWindow::startupShowsMainWindowAfterSplash()
 
     QVERIFY(started);
     QVERIFY(waited >= 150);
-    QCOMPARE(app.AppTitle, QStringLiteral("BrookmeldVX"));
-    QCOMPARE(app.AppMajorVersion, QStringLiteral("1"));
+    QCOMPARE(app.windows.AppTitle, QStringLiteral("BrookmeldVX"));
+    QCOMPARE(app.windows.AppMajorVersion, QStringLiteral("1"));
     QVERIFY(started->isVisible());
     QCOMPARE(started->windowTitle(), QStringLiteral("BrookmeldVX"));
     // The splash is gone.
@@ -296,8 +295,8 @@ void TestMainWindow::exitEndsWithoutQuestion()
     QVERIFY(!main->isVisible());
     QVERIFY(env->dialogs().messages.empty());
     // No database is closed first.
-    QVERIFY(app.ProjectConn && app.ProjectConn->isOpen());
-    QVERIFY(app.StormConn && app.StormConn->isOpen());
+    QVERIFY(app.project.ProjectConn && app.project.ProjectConn->isOpen());
+    QVERIFY(app.storm.StormConn && app.storm.StormConn->isOpen());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -4,7 +4,7 @@
 
 #include "app/frmProject.h"
 #include "app/frmsoftwaremain.h"
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "ditches/frmflex.h"
 #include "platform/database.h"
 #include "platform/status_bar.h"
@@ -141,9 +141,9 @@ void TestProjectFiles::verifyClosedState()
     verifyMenus(false);
     QCOMPARE(main->StatusBar->panelText(1), QString());
     QCOMPARE(main->StatusBar->panelText(2), QString());
-    QVERIFY(!app.ProjectConn);
-    QVERIFY(!app.StormConn);
-    QVERIFY(!app.CountyList);
+    QVERIFY(!app.project.ProjectConn);
+    QVERIFY(!app.storm.StormConn);
+    QVERIFY(!app.storm.CountyList);
     QCOMPARE(main->cursor().shape(), Qt::ArrowCursor); // the hourglass is gone
 }
 
@@ -153,7 +153,7 @@ void TestProjectFiles::createMakesProjectFromTemplate()
 {
     const QString file = env->path("mill.kpf");
     env->dialogs().chooseFile(file);
-    app.UpdatingProject = true;
+    app.windows.UpdatingProject = true;
     int shown = 0;
     test::expectModal("frmProject", [&](QDialog* w) {
         ++shown;
@@ -161,8 +161,8 @@ void TestProjectFiles::createMakesProjectFromTemplate()
         // A new row: the table of the copy is empty.
         QVERIFY(!form->mnuprojcancel->isEnabled());
         QCOMPARE(main->StatusBar->panelText(1), QStringLiteral("Create Project"));
-        QVERIFY(app.ProjectConn && app.ProjectConn->isOpen());
-        QCOMPARE(app.ProjectDbPath, file);
+        QVERIFY(app.project.ProjectConn && app.project.ProjectConn->isOpen());
+        QCOMPARE(app.project.ProjectDbPath, file);
         saveDetails("R-7", "Mill Road")(w);
     });
     main->mnucreateProj->trigger();
@@ -185,14 +185,14 @@ void TestProjectFiles::createMakesProjectFromTemplate()
     QCOMPARE(main->StatusBar->panelText(1), QStringLiteral("Project Database - mill.kpf"));
     QCOMPARE(main->StatusBar->panelText(2), QString()); // Create leaves panel 2
     verifyMenus(true);
-    QCOMPARE(app.LastFolder, QDir::toNativeSeparators(QFileInfo(file).absolutePath()));
-    QCOMPARE(app.ProjectName, QStringLiteral("Mill Road"));
-    QCOMPARE(app.ProjectID, QStringLiteral("R-7"));
-    QCOMPARE(app.ProductName, QStringLiteral("BROOKMELD"));
-    QVERIFY(!app.UpdatingProject);
-    QVERIFY(app.StormConn && app.StormConn->isOpen());
-    QCOMPARE(app.StormDbPath, installed("VXRMSTORM.rdb"));
-    QVERIFY(app.CountyList && app.CountyList->recordCount() >= 20);
+    QCOMPARE(app.project.LastFolder, QDir::toNativeSeparators(QFileInfo(file).absolutePath()));
+    QCOMPARE(app.project.ProjectName, QStringLiteral("Mill Road"));
+    QCOMPARE(app.project.ProjectID, QStringLiteral("R-7"));
+    QCOMPARE(app.project.ProductName, QStringLiteral("BROOKMELD"));
+    QVERIFY(!app.windows.UpdatingProject);
+    QVERIFY(app.storm.StormConn && app.storm.StormConn->isOpen());
+    QCOMPARE(app.storm.StormDbPath, installed("VXRMSTORM.rdb"));
+    QVERIFY(app.storm.CountyList && app.storm.CountyList->recordCount() >= 20);
     QCOMPARE(main->cursor().shape(), Qt::ArrowCursor);
     // The template itself is untouched.
     QVERIFY(projectRows(installed("BrookmeldVX10.rdb")).isEmpty());
@@ -236,8 +236,8 @@ void TestProjectFiles::noFileChosen()
 {
     QFETCH(bool, create);
     QFETCH(QString, chosen);
-    app.LastFolder = env->path("earlier");
-    app.ProjectDbPath = env->path("before.kpf");
+    app.project.LastFolder = env->path("earlier");
+    app.project.ProjectDbPath = env->path("before.kpf");
     if (!chosen.isEmpty())
         env->dialogs().chooseFile(chosen);
     (create ? main->mnucreateProj : main->mnuopenProj)->trigger();
@@ -246,8 +246,8 @@ void TestProjectFiles::noFileChosen()
     QCOMPARE(env->dialogs().texts(), QStringList{kNoneSelected});
     QCOMPARE(env->dialogs().last().icon, ui::Icon::Exclamation);
     QCOMPARE(env->dialogs().last().title, QStringLiteral("BrookmeldVX"));
-    QCOMPARE(app.ProjectDbPath, QString());
-    QCOMPARE(app.LastFolder, env->path("earlier"));
+    QCOMPARE(app.project.ProjectDbPath, QString());
+    QCOMPARE(app.project.LastFolder, env->path("earlier"));
     verifyClosedState();
     QVERIFY(QDir(env->path("")).entryList({"*.kpf"}, QDir::Files).isEmpty());
 }
@@ -276,7 +276,7 @@ void TestProjectFiles::createOverExistingFile()
     QFETCH(bool, overwrite);
     const QString file = env->createProject("old.kpf", "ENGLISH", "Old Road");
     const QByteArray before = digest(file);
-    app.LastFolder = env->path("earlier");
+    app.project.LastFolder = env->path("earlier");
     env->dialogs().chooseFile(file);
     env->dialogs().answer(overwrite ? ui::Answer::Yes : ui::Answer::No);
     if (overwrite)
@@ -291,12 +291,12 @@ void TestProjectFiles::createOverExistingFile()
     if (overwrite) {
         QCOMPARE(env->dialogs().texts(), (QStringList{kOverwrite, kCreated, "Project Details are Saved!"}));
         QCOMPARE(projectRows(file), QStringList{"N-1|New Road"});
-        QCOMPARE(app.LastFolder, QDir::toNativeSeparators(QFileInfo(file).absolutePath()));
+        QCOMPARE(app.project.LastFolder, QDir::toNativeSeparators(QFileInfo(file).absolutePath()));
         verifyMenus(true);
     } else {
         QCOMPARE(env->dialogs().texts(), QStringList{kOverwrite}); // and no message after it
         QCOMPARE(digest(file), before);
-        QCOMPARE(app.LastFolder, env->path("earlier"));
+        QCOMPARE(app.project.LastFolder, env->path("earlier"));
         verifyClosedState();
     }
 }
@@ -318,7 +318,7 @@ void TestProjectFiles::createRefusesInstalledFiles()
     QFETCH(QString, fileName);
     QFETCH(QString, protectedFile);
     const QByteArray before = protectedFile.isEmpty() ? QByteArray() : digest(installed(protectedFile));
-    app.LastFolder = env->path("earlier");
+    app.project.LastFolder = env->path("earlier");
     env->dialogs().chooseFile(installed(fileName));
     env->dialogs().answer(ui::Answer::Yes); // were the overwrite question asked, it would be answered Yes
     main->mnucreateProj->trigger();
@@ -330,8 +330,8 @@ void TestProjectFiles::createRefusesInstalledFiles()
         QVERIFY(!QFile::exists(installed(fileName)));
     else
         QCOMPARE(digest(installed(protectedFile)), before);
-    QCOMPARE(app.ProjectDbPath, QString());
-    QCOMPARE(app.LastFolder, env->path("earlier"));
+    QCOMPARE(app.project.ProjectDbPath, QString());
+    QCOMPARE(app.project.LastFolder, env->path("earlier"));
     verifyClosedState();
     // The program still works from its own files.
     env->dialogs().clear();
@@ -449,20 +449,20 @@ void TestProjectFiles::openProjectRow()
     QCOMPARE(main->StatusBar->panelText(1), QStringLiteral("Project Database - road.kpf"));
     QCOMPARE(main->StatusBar->panelText(2), "UNITS: " + units);
     verifyMenus(true);
-    QCOMPARE(app.ProjectDbPath, file);
-    QCOMPARE(app.LastFolder, QDir::toNativeSeparators(QFileInfo(file).absolutePath()));
-    QCOMPARE(app.ProjectName, QStringLiteral("County Road 12"));
-    QCOMPARE(app.ProjectID, QStringLiteral("P-1"));
-    QCOMPARE(app.ProjectCounty, QStringLiteral("CALDERWICK"));
-    QCOMPARE(app.ProjectState, QStringLiteral("VX"));
-    QCOMPARE(app.ProjectLocation, QStringLiteral("Mile 4"));
-    QCOMPARE(app.ProjectDesigner, QStringLiteral("A. Engineer"));
-    QCOMPARE(app.ProjectUnitSystem, units);
-    QCOMPARE(app.ProductName, QStringLiteral("BROOKMELD"));
-    QVERIFY(app.ProjectConn && app.ProjectConn->isOpen());
-    QVERIFY(app.StormConn && app.StormConn->isOpen());
-    QVERIFY(app.CountyList);
-    QCOMPARE(app.CountyList->field("COUNTY_NAME"), QStringLiteral("ASHTREVAN")); // first, ascending
+    QCOMPARE(app.project.ProjectDbPath, file);
+    QCOMPARE(app.project.LastFolder, QDir::toNativeSeparators(QFileInfo(file).absolutePath()));
+    QCOMPARE(app.project.ProjectName, QStringLiteral("County Road 12"));
+    QCOMPARE(app.project.ProjectID, QStringLiteral("P-1"));
+    QCOMPARE(app.project.ProjectCounty, QStringLiteral("CALDERWICK"));
+    QCOMPARE(app.project.ProjectState, QStringLiteral("VX"));
+    QCOMPARE(app.project.ProjectLocation, QStringLiteral("Mile 4"));
+    QCOMPARE(app.project.ProjectDesigner, QStringLiteral("A. Engineer"));
+    QCOMPARE(app.project.ProjectUnitSystem, units);
+    QCOMPARE(app.project.ProductName, QStringLiteral("BROOKMELD"));
+    QVERIFY(app.project.ProjectConn && app.project.ProjectConn->isOpen());
+    QVERIFY(app.storm.StormConn && app.storm.StormConn->isOpen());
+    QVERIFY(app.storm.CountyList);
+    QCOMPARE(app.storm.CountyList->field("COUNTY_NAME"), QStringLiteral("ASHTREVAN")); // first, ascending
     QCOMPARE(main->cursor().shape(), Qt::ArrowCursor);
 }
 
@@ -478,12 +478,12 @@ void TestProjectFiles::openWithoutProjectName()
     QFETCH(bool, rowExists);
     const QString file = rowExists ? env->createProject("unnamed.kpf", "ENGLISH", "") : env->emptyProject("unnamed.kpf");
     env->dialogs().chooseFile(file);
-    app.UpdatingProject = true; // Open clears it, so an empty table gives a new row
+    app.windows.UpdatingProject = true; // Open clears it, so an empty table gives a new row
     int shown = 0;
     test::expectModal("frmProject", [&](QDialog* w) {
         ++shown;
         auto* form = static_cast<frmProject*>(w);
-        QVERIFY(!app.UpdatingProject);
+        QVERIFY(!app.windows.UpdatingProject);
         QCOMPARE(form->mnuprojcancel->isEnabled(), rowExists);
         QCOMPARE(form->project_id->isEnabled(), !rowExists);
         if (rowExists) {
@@ -506,7 +506,7 @@ void TestProjectFiles::openWithoutProjectName()
         rowExists ? QStringList{kNoProject} : QStringList{kNoProject, QStringLiteral("Exit without saving? ")};
     QCOMPARE(env->dialogs().texts(), expected);
     QCOMPARE(main->StatusBar->panelText(1), QStringLiteral("Project Database - unnamed.kpf"));
-    QCOMPARE(main->StatusBar->panelText(2), "UNITS: " + app.ProjectUnitSystem);
+    QCOMPARE(main->StatusBar->panelText(2), "UNITS: " + app.project.ProjectUnitSystem);
     verifyMenus(true);
     QCOMPARE(projectRows(file), rowExists ? QStringList{QStringLiteral("P-1|")} : QStringList());
 }
@@ -566,7 +566,7 @@ void TestProjectFiles::openRefusesBadFiles()
     QCOMPARE(env->dialogs().last().icon, ui::Icon::None);
     QCOMPARE(env->dialogs().last().title, QStringLiteral("Brookmeld"));
     verifyClosedState();
-    QCOMPARE(app.ProjectName, QString());
+    QCOMPARE(app.project.ProjectName, QString());
     QCOMPARE(digest(file), before); // the refused file is left as it was
     // Design finds no project.
     env->dialogs().clear();
@@ -664,7 +664,7 @@ void TestProjectFiles::closeAndReopen()
     env->dialogs().chooseFile(file);
     main->mnuopenProj->trigger();
     verifyMenus(true);
-    app.UpdatingProject = true;
+    app.windows.UpdatingProject = true;
     env->dialogs().clear();
 
     main->mnucloseProj->trigger();
@@ -672,14 +672,14 @@ void TestProjectFiles::closeAndReopen()
     QCOMPARE(env->dialogs().last().icon, ui::Icon::Information);
     QCOMPARE(env->dialogs().last().title, QStringLiteral("Brookmeld"));
     verifyClosedState();
-    QCOMPARE(app.ProjectName, QString());
-    QCOMPARE(app.ProjectID, QString());
-    QCOMPARE(app.ProductName, QString());
-    QVERIFY(!app.UpdatingProject);
+    QCOMPARE(app.project.ProjectName, QString());
+    QCOMPARE(app.project.ProjectID, QString());
+    QCOMPARE(app.project.ProductName, QString());
+    QVERIFY(!app.windows.UpdatingProject);
     // The rest stays as it was.
-    QCOMPARE(app.ProjectUnitSystem, QStringLiteral("METRIC"));
-    QCOMPARE(app.ProjectCounty, QStringLiteral("CALDERWICK"));
-    QCOMPARE(app.ProjectDbPath, file);
+    QCOMPARE(app.project.ProjectUnitSystem, QStringLiteral("METRIC"));
+    QCOMPARE(app.project.ProjectCounty, QStringLiteral("CALDERWICK"));
+    QCOMPARE(app.project.ProjectDbPath, file);
 
     // Both dialogs now start in the folder of the last file.
     const QString folder = QDir::toNativeSeparators(QFileInfo(file).absolutePath());
@@ -693,7 +693,7 @@ void TestProjectFiles::closeAndReopen()
     QCOMPARE(env->dialogs().texts(), (QStringList{kNoneSelected, "Project Name: West Ditches"}));
     QCOMPARE(main->StatusBar->panelText(1), QStringLiteral("Project Database - west.kpf"));
     QCOMPARE(main->StatusBar->panelText(2), QStringLiteral("UNITS: METRIC"));
-    QCOMPARE(app.ProductName, QStringLiteral("BROOKMELD"));
+    QCOMPARE(app.project.ProductName, QStringLiteral("BROOKMELD"));
     verifyMenus(true);
 }
 

@@ -2,10 +2,10 @@
 // Cancel and Exit with their questions, the Update re-show loop of the main
 // window, and the units box that takes a whole entry only.
 
-#include "app/frmAbout.h"
+#include "shared/frmAbout.h"
 #include "app/frmProject.h"
 #include "app/frmsoftwaremain.h"
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/database.h"
 #include "platform/modal_window.h"
 #include "platform/status_bar.h"
@@ -175,7 +175,7 @@ void TestProjectForm::menusAndLayout()
 void TestProjectForm::newModeDefaults()
 {
     openEmptyProject();
-    app.ProductName.clear();
+    app.project.ProductName.clear();
     show([&](QDialog* w) {
         frmProject* f = form(w);
         QCOMPARE(f->state->text(), QStringLiteral("VX"));
@@ -186,7 +186,7 @@ void TestProjectForm::newModeDefaults()
         QVERIFY(!f->mnuprojcancel->isEnabled());
         QVERIFY(f->project_id->isEnabled() && !buttonFace(f->project_id));
         QVERIFY(f->units->isEnabled() && !buttonFace(f->units));
-        QCOMPARE(app.ProductName, QStringLiteral("BROOKMELD"));
+        QCOMPARE(app.project.ProductName, QStringLiteral("BROOKMELD"));
         // The lists: the one unit system, the counties of the storm data.
         QCOMPARE(f->units->count(), 1);
         QCOMPARE(f->units->itemText(0), QStringLiteral("ENGLISH"));
@@ -220,8 +220,8 @@ void TestProjectForm::existingMode()
 {
     QFETCH(bool, updating);
     openProjectWithRow();
-    app.UpdatingProject = updating;
-    app.ProjectUnitSystem = "METRIC";
+    app.windows.UpdatingProject = updating;
+    app.project.ProjectUnitSystem = "METRIC";
     main->StatusBar->setPanelText(1, "Project Database - project.kpf");
     show([&](QDialog* w) {
         frmProject* f = form(w);
@@ -236,14 +236,14 @@ void TestProjectForm::existingMode()
         QVERIFY(f->mnuprojcancel->isEnabled());
         QVERIFY(!f->project_id->isEnabled() && buttonFace(f->project_id));
         QVERIFY(!f->units->isEnabled() && buttonFace(f->units));
-        QCOMPARE(app.ProjectUnitSystem, QStringLiteral("ENGLISH"));
-        QCOMPARE(app.ProductName, QStringLiteral("BROOKMELD"));
+        QCOMPARE(app.project.ProjectUnitSystem, QStringLiteral("ENGLISH"));
+        QCOMPARE(app.project.ProductName, QStringLiteral("BROOKMELD"));
         QVERIFY(!f->record_changed);
         QCOMPARE(main->StatusBar->panelText(1), QStringLiteral("Project Database - project.kpf"));
         f->mnuprojexit_Click(); // no change: no question
     });
     QCOMPARE(env->dialogs().texts(), QStringList());
-    QVERIFY(app.ProjectFormDone);
+    QVERIFY(app.windows.ProjectFormDone);
 }
 
 void TestProjectForm::readingTheRow_data()
@@ -264,21 +264,21 @@ void TestProjectForm::readingTheRow()
     const QString file = rowExists ? openProjectWithRow("METRIC", "Mill Road") : openEmptyProject();
     if (rowExists)
         execute(file, "UPDATE PROJECT SET PRODUCT_NAME = ?", {productName});
-    app.ProjectName = "before";
-    app.ProjectID = "before";
-    app.ProjectUnitSystem = "before";
-    app.ProductName = "before";
+    app.project.ProjectName = "before";
+    app.project.ProjectID = "before";
+    app.project.ProjectUnitSystem = "before";
+    app.project.ProductName = "before";
     db::RecordSetPtr rs = frmProject::get_project_records();
     QCOMPARE(rs->recordCount(), rowExists ? 1 : 0);
-    QCOMPARE(app.ProductName, expectedProduct);
-    QCOMPARE(app.ProjectName, rowExists ? QStringLiteral("Mill Road") : QStringLiteral("before"));
-    QCOMPARE(app.ProjectID, rowExists ? QStringLiteral("P-1") : QStringLiteral("before"));
-    QCOMPARE(app.ProjectUnitSystem, rowExists ? QStringLiteral("METRIC") : QStringLiteral("before"));
+    QCOMPARE(app.project.ProductName, expectedProduct);
+    QCOMPARE(app.project.ProjectName, rowExists ? QStringLiteral("Mill Road") : QStringLiteral("before"));
+    QCOMPARE(app.project.ProjectID, rowExists ? QStringLiteral("P-1") : QStringLiteral("before"));
+    QCOMPARE(app.project.ProjectUnitSystem, rowExists ? QStringLiteral("METRIC") : QStringLiteral("before"));
     if (rowExists) {
-        QCOMPARE(app.ProjectCounty, QStringLiteral("CALDERWICK"));
-        QCOMPARE(app.ProjectState, QStringLiteral("VX"));
-        QCOMPARE(app.ProjectLocation, QStringLiteral("Mile 4"));
-        QCOMPARE(app.ProjectDesigner, QStringLiteral("A. Engineer"));
+        QCOMPARE(app.project.ProjectCounty, QStringLiteral("CALDERWICK"));
+        QCOMPARE(app.project.ProjectState, QStringLiteral("VX"));
+        QCOMPARE(app.project.ProjectLocation, QStringLiteral("Mile 4"));
+        QCOMPARE(app.project.ProjectDesigner, QStringLiteral("A. Engineer"));
     }
     QVERIFY(env->dialogs().messages.empty());
 }
@@ -316,7 +316,7 @@ void TestProjectForm::requiredFields()
         f->mnuprojexit_Click();
     });
     QVERIFY(storedRows(file).isEmpty());
-    QCOMPARE(app.ProjectName, QString());
+    QCOMPARE(app.project.ProjectName, QString());
 }
 
 void TestProjectForm::requiredProjectName_data()
@@ -337,7 +337,7 @@ void TestProjectForm::requiredProjectName()
     QFETCH(QString, name);
     const QString file = existing ? openProjectWithRow() : openEmptyProject();
     const QList<Row> before = storedRows(file);
-    app.UpdatingProject = existing;
+    app.windows.UpdatingProject = existing;
     show([&](QDialog* w) {
         frmProject* f = form(w);
         if (!existing)
@@ -360,7 +360,7 @@ void TestProjectForm::requiredProjectName()
     QCOMPARE(env->dialogs().texts(), (QStringList{"Project Name is a Required Field!", kSaved}));
     QCOMPARE(storedRows(file).size(), 1);
     QCOMPARE(storedRows(file).value(0).value("PROJECT_NAME"), QStringLiteral("Mill Road"));
-    QCOMPARE(app.ProjectName, QStringLiteral("Mill Road"));
+    QCOMPARE(app.project.ProjectName, QStringLiteral("Mill Road"));
 }
 
 void TestProjectForm::projectIdTakesTwentyCharacters()
@@ -374,13 +374,13 @@ void TestProjectForm::projectIdTakesTwentyCharacters()
         f->mnuprojsave->trigger();
     });
     QCOMPARE(storedRows(file).value(0).value("PROJECT_ID"), QStringLiteral("ABCDEFGHIJ0123456789"));
-    QCOMPARE(app.ProjectID, QStringLiteral("ABCDEFGHIJ0123456789"));
+    QCOMPARE(app.project.ProjectID, QStringLiteral("ABCDEFGHIJ0123456789"));
 }
 
 void TestProjectForm::saveStoresNewRow()
 {
     const QString file = openEmptyProject();
-    app.UpdatingProject = false;
+    app.windows.UpdatingProject = false;
     show([&](QDialog* w) {
         frmProject* f = form(w);
         test::enter(f->project_id, "R-12");
@@ -413,23 +413,23 @@ void TestProjectForm::saveStoresNewRow()
     QCOMPARE(row["UNITS"], QStringLiteral("ENGLISH"));
     QCOMPARE(row["PRODUCT_NAME"], QStringLiteral("BROOKMELD")); // the template's default
 
-    QCOMPARE(app.ProjectID, QStringLiteral("R-12"));
-    QCOMPARE(app.ProjectName, QStringLiteral("Mill Road Widening"));
-    QCOMPARE(app.ProjectDesigner, QStringLiteral("J. Ruddock"));
-    QCOMPARE(app.ProjectLocation, QStringLiteral("Mile 7 to Mile 9"));
-    QCOMPARE(app.ProjectCounty, QStringLiteral("OSKERBY"));
-    QCOMPARE(app.ProjectState, QStringLiteral("VX"));
-    QCOMPARE(app.ProjectUnitSystem, QStringLiteral("ENGLISH"));
-    QCOMPARE(app.ProductName, QStringLiteral("BROOKMELD"));
-    QVERIFY(app.ProjectFormDone);
-    QVERIFY(!app.UpdatingProject);
+    QCOMPARE(app.project.ProjectID, QStringLiteral("R-12"));
+    QCOMPARE(app.project.ProjectName, QStringLiteral("Mill Road Widening"));
+    QCOMPARE(app.project.ProjectDesigner, QStringLiteral("J. Ruddock"));
+    QCOMPARE(app.project.ProjectLocation, QStringLiteral("Mile 7 to Mile 9"));
+    QCOMPARE(app.project.ProjectCounty, QStringLiteral("OSKERBY"));
+    QCOMPARE(app.project.ProjectState, QStringLiteral("VX"));
+    QCOMPARE(app.project.ProjectUnitSystem, QStringLiteral("ENGLISH"));
+    QCOMPARE(app.project.ProductName, QStringLiteral("BROOKMELD"));
+    QVERIFY(app.windows.ProjectFormDone);
+    QVERIFY(!app.windows.UpdatingProject);
 }
 
 void TestProjectForm::saveStoresEditOfExistingRow()
 {
     const QString file = openProjectWithRow();
     const Row before = storedRows(file).value(0);
-    app.UpdatingProject = true;
+    app.windows.UpdatingProject = true;
     show([&](QDialog* w) {
         frmProject* f = form(w);
         test::enter(f->designer, "B. Engineer");
@@ -441,17 +441,17 @@ void TestProjectForm::saveStoresEditOfExistingRow()
     expected["DESIGNER"] = "B. Engineer";
     expected["COUNTY"] = "SALTHERNE";
     QCOMPARE(storedRows(file), QList<Row>{expected});
-    QCOMPARE(app.ProjectDesigner, QStringLiteral("B. Engineer"));
-    QCOMPARE(app.ProjectCounty, QStringLiteral("SALTHERNE"));
-    QCOMPARE(app.ProjectName, QStringLiteral("Test Road"));
-    QVERIFY(!app.UpdatingProject);
+    QCOMPARE(app.project.ProjectDesigner, QStringLiteral("B. Engineer"));
+    QCOMPARE(app.project.ProjectCounty, QStringLiteral("SALTHERNE"));
+    QCOMPARE(app.project.ProjectName, QStringLiteral("Test Road"));
+    QVERIFY(!app.windows.UpdatingProject);
 }
 
 void TestProjectForm::saveRefusedByDatabaseKeepsWindowOpen()
 {
     const QString file = openEmptyProject();
     execute(file, "CREATE TRIGGER refuse BEFORE INSERT ON PROJECT BEGIN SELECT RAISE(ABORT, 'row refused'); END");
-    app.ProjectFormDone = false;
+    app.windows.ProjectFormDone = false;
     show([&](QDialog* w) {
         frmProject* f = form(w);
         test::type(f->project_id, "R-1");
@@ -462,12 +462,12 @@ void TestProjectForm::saveRefusedByDatabaseKeepsWindowOpen()
         QCOMPARE(env->dialogs().last().icon, ui::Icon::None);
         QCOMPARE(env->dialogs().last().title, QStringLiteral("Brookmeld"));
         QVERIFY(f->isVisible());
-        QVERIFY(!app.ProjectFormDone);
+        QVERIFY(!app.windows.ProjectFormDone);
         env->dialogs().answer(ui::Answer::Yes);
         f->mnuprojexit_Click();
     });
     QVERIFY(storedRows(file).isEmpty());
-    QCOMPARE(app.ProjectID, QString());
+    QCOMPARE(app.project.ProjectID, QString());
 }
 
 // --- Cancel and Exit ------------------------------------------------------------------
@@ -484,8 +484,8 @@ void TestProjectForm::cancel()
     QFETCH(bool, yes);
     const QString file = openProjectWithRow();
     const QList<Row> before = storedRows(file);
-    app.UpdatingProject = true;
-    app.ProjectFormDone = true;
+    app.windows.UpdatingProject = true;
+    app.windows.ProjectFormDone = true;
     show([&](QDialog* w) {
         frmProject* f = form(w);
         test::type(f->project_name, "Changed Name");
@@ -509,13 +509,13 @@ void TestProjectForm::cancel()
         QCOMPARE(env->dialogs().last().icon, ui::Icon::None);
         QCOMPARE(env->dialogs().last().buttons, ui::Buttons::Ok);
         QCOMPARE(env->dialogs().last().title, QStringLiteral("Brookmeld"));
-        QVERIFY(!app.ProjectFormDone); // the Update loop shows the form again
+        QVERIFY(!app.windows.ProjectFormDone); // the Update loop shows the form again
     } else {
         QCOMPARE(env->dialogs().texts(), (QStringList{kCancelQuestion, kExitQuestion}));
-        QVERIFY(app.ProjectFormDone);
+        QVERIFY(app.windows.ProjectFormDone);
     }
     QCOMPARE(storedRows(file), before);
-    QCOMPARE(app.ProjectName, QStringLiteral("Test Road"));
+    QCOMPARE(app.project.ProjectName, QStringLiteral("Test Road"));
 }
 
 void TestProjectForm::exitAndCloseBox_data()
@@ -539,7 +539,7 @@ void TestProjectForm::exitAndCloseBox()
     QFETCH(bool, asked);
     const QString file = newRow ? openEmptyProject() : openProjectWithRow();
     const QList<Row> before = storedRows(file);
-    app.ProjectFormDone = false;
+    app.windows.ProjectFormDone = false;
     show([&](QDialog* w) {
         frmProject* f = form(w);
         if (typed)
@@ -565,7 +565,7 @@ void TestProjectForm::exitAndCloseBox()
         leave();
     });
     QCOMPARE(env->dialogs().texts(), asked ? (QStringList{kExitQuestion, kExitQuestion}) : QStringList());
-    QVERIFY(app.ProjectFormDone);
+    QVERIFY(app.windows.ProjectFormDone);
     // Nothing stored: a new row leaves the table without a row.
     QCOMPARE(storedRows(file), before);
 }
@@ -583,16 +583,16 @@ void TestProjectForm::updateLoop()
 {
     QFETCH(bool, endBySave);
     const QString file = openProjectWithRow("METRIC");
-    app.ProjectUnitSystem = "ENGLISH";
+    app.project.ProjectUnitSystem = "ENGLISH";
     int showings = 0;
     test::expectModal("frmProject", [&](QDialog* w) {
         ++showings;
         frmProject* f = form(w);
-        QVERIFY(app.UpdatingProject);
+        QVERIFY(app.windows.UpdatingProject);
         QVERIFY(!main->mnucreateProj->isEnabled());
         QVERIFY(!main->mnuopenProj->isEnabled());
         QVERIFY(main->mnucloseProj->isEnabled());
-        QCOMPARE(app.ProjectUnitSystem, QStringLiteral("METRIC"));
+        QCOMPARE(app.project.ProjectUnitSystem, QStringLiteral("METRIC"));
         test::type(f->project_name, "Changed Name");
         env->dialogs().answer(ui::Answer::Yes);
         f->mnuprojcancel->trigger();
@@ -613,7 +613,7 @@ void TestProjectForm::updateLoop()
     });
     main->mnuupdateProj_Click();
     QCOMPARE(showings, 2);
-    QVERIFY(app.ProjectFormDone);
+    QVERIFY(app.windows.ProjectFormDone);
     QStringList expected{kCancelQuestion, "Update Cancelled"};
     if (endBySave)
         expected << kSaved;
@@ -622,8 +622,8 @@ void TestProjectForm::updateLoop()
     QCOMPARE(row["PROJECT_NAME"], QStringLiteral("Test Road"));
     QCOMPARE(row["DESIGNER"], endBySave ? QStringLiteral("B. Engineer") : QStringLiteral("A. Engineer"));
     QCOMPARE(row["UNITS"], QStringLiteral("METRIC"));
-    QCOMPARE(app.ProjectUnitSystem, QStringLiteral("METRIC"));
-    QCOMPARE(app.UpdatingProject, !endBySave); // Save clears it
+    QCOMPARE(app.project.ProjectUnitSystem, QStringLiteral("METRIC"));
+    QCOMPARE(app.windows.UpdatingProject, !endBySave); // Save clears it
 }
 
 // --- the units box ----------------------------------------------------------------------
@@ -678,7 +678,7 @@ void TestProjectForm::unitsBoxTakesWholeEntry()
         }
     }
     QCOMPARE(storedRows(file).value(0).value("UNITS"), QStringLiteral("ENGLISH"));
-    QCOMPARE(app.ProjectUnitSystem, QStringLiteral("ENGLISH"));
+    QCOMPARE(app.project.ProjectUnitSystem, QStringLiteral("ENGLISH"));
 }
 
 void TestProjectForm::storedUnitsKept_data()
@@ -697,11 +697,11 @@ void TestProjectForm::storedUnitsKept()
 {
     QFETCH(QString, units);
     const QString file = openProjectWithRow(units);
-    app.ProjectUnitSystem = "something else";
+    app.project.ProjectUnitSystem = "something else";
     show([&](QDialog* w) {
         frmProject* f = form(w);
         QCOMPARE(f->units->text(), units);
-        QCOMPARE(app.ProjectUnitSystem, units);
+        QCOMPARE(app.project.ProjectUnitSystem, units);
         QVERIFY(env->dialogs().messages.empty()); // loading refuses nothing
         test::type(f->designer, "C. Engineer");
         f->mnuprojsave->trigger();
@@ -709,7 +709,7 @@ void TestProjectForm::storedUnitsKept()
     QCOMPARE(env->dialogs().texts(), QStringList{kSaved});
     QCOMPARE(storedRows(file).value(0).value("UNITS"), units);
     QCOMPARE(storedRows(file).value(0).value("DESIGNER"), QStringLiteral("C. Engineer"));
-    QCOMPARE(app.ProjectUnitSystem, units);
+    QCOMPARE(app.project.ProjectUnitSystem, units);
 }
 
 // --- Help and About ---------------------------------------------------------------------

@@ -5,8 +5,8 @@
 // process.
 
 #include "app/frmsoftwaremain.h"
-#include "app/shared/app_state.h"
-#include "app/shared/project_database.h"
+#include "shared/app_state.h"
+#include "shared/project_database.h"
 #include "platform/database.h"
 #include "support/core/raised.h"
 #include "support/env.h"
@@ -107,7 +107,7 @@ private:
     QString saveProjectName() const
     {
         return test::errorOf([] {
-            app.ProjectConn->execute(QStringLiteral("UPDATE PROJECT SET PROJECT_NAME = ?"), {QStringLiteral("Mine")});
+            app.project.ProjectConn->execute(QStringLiteral("UPDATE PROJECT SET PROJECT_NAME = ?"), {QStringLiteral("Mine")});
         });
     }
 };
@@ -121,10 +121,10 @@ void TestProjectLock::secondProgramOpensReadOnly()
     QCOMPARE(env->dialogs().texts(), (QStringList{kOpenElsewhere, kProjectName}));
     QCOMPARE(env->dialogs().messages.front().icon, ui::Icon::Exclamation);
     QCOMPARE(env->dialogs().messages.front().title, QStringLiteral("BrookmeldVX"));
-    QVERIFY(app.ProjectConn->isReadOnly());
+    QVERIFY(app.project.ProjectConn->isReadOnly());
     // Every Save then gives the read-only message.
     QCOMPARE(saveProjectName(), kReadOnly);
-    QCOMPARE(app.ProjectName, QStringLiteral("Test Road"));
+    QCOMPARE(app.project.ProjectName, QStringLiteral("Test Road"));
     // The program that holds the project keeps it.
     main->mnucloseProj->trigger();
     QCOMPARE(other.closeProject(), QStringLiteral("closed"));
@@ -152,7 +152,7 @@ void TestProjectLock::lockReleased()
     }
     open(project);
     QCOMPARE(env->dialogs().texts(), QStringList{kProjectName});
-    QVERIFY(!app.ProjectConn->isReadOnly());
+    QVERIFY(!app.project.ProjectConn->isReadOnly());
     QCOMPARE(saveProjectName(), QStringLiteral("<no error>"));
 }
 
@@ -184,7 +184,7 @@ void TestProjectLock::createRefusesAProjectOpenElsewhere()
                          "Please choose another project database file name."});
     QCOMPARE(env->dialogs().last().icon, ui::Icon::Exclamation);
     QCOMPARE(env->dialogs().last().title, QStringLiteral("BrookmeldVX"));
-    QVERIFY(!app.ProjectConn);
+    QVERIFY(!app.project.ProjectConn);
     env->dialogs().answers.clear();
     // The other program's project is whole: it still holds its row.
     db::Connection conn;

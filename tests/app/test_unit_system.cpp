@@ -4,7 +4,7 @@
 // formats and defaults alike, never English in one window and metric in the
 // next.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "ditches/frmflex.h"
 #include "platform/text_box.h"
 #include "sections/frmTcRM.h"
@@ -53,7 +53,7 @@ void TestUnitSystem::predicate()
     QFETCH(QString, units);
     QFETCH(bool, metric);
     QCOMPARE(IsMetricProject(units), metric);
-    app.ProjectUnitSystem = units;
+    app.project.ProjectUnitSystem = units;
     QCOMPARE(IsMetricProject(), metric);
 }
 
@@ -62,9 +62,9 @@ void TestUnitSystem::registerConstants()
     QFETCH(QString, units);
     QFETCH(bool, metric);
     test::DitchFixture fx(*env, units); // loads the register
-    QCOMPARE(app.RationalDivisor, metric ? 360.0 : 1.0);
-    QCOMPARE(app.MmPerInch, metric ? 25.4 : 1.0);
-    QCOMPARE(app.Gravity, metric ? 9.8146 : 32.2);
+    QCOMPARE(app.units.RationalDivisor, metric ? 360.0 : 1.0);
+    QCOMPARE(app.units.MmPerInch, metric ? 25.4 : 1.0);
+    QCOMPARE(app.units.Gravity, metric ? 9.8146 : 32.2);
 }
 
 void TestUnitSystem::sectionWindowCaptionsFormatAndDefaults()
@@ -73,7 +73,7 @@ void TestUnitSystem::sectionWindowCaptionsFormatAndDefaults()
     QFETCH(bool, metric);
     test::DitchFixture fx(*env, units);
     test::addingFirstSection(*env, fx, [&](frmsectionmain* s) {
-        QCOMPARE(app.NumberFormat, metric ? QStringLiteral("0.000") : QStringLiteral("0.00"));
+        QCOMPARE(app.units.NumberFormat, metric ? QStringLiteral("0.000") : QStringLiteral("0.00"));
         QCOMPARE(s->ftm[0]->text(), metric ? QStringLiteral("m") : QStringLiteral("ft"));
         QCOMPARE(s->inphmmph->text(), metric ? QStringLiteral("mm/hr") : QStringLiteral("in/hr"));
         // The metric default freeboard of a new section, 0.150 m, and not in feet.
@@ -104,7 +104,7 @@ void TestUnitSystem::tcDialogFormat()
     QFETCH(bool, metric);
     test::onSectionWindow(*env, units, [&](frmsectionmain* s) {
         test::showDialog<frmTcRM>(s, QStringLiteral("frmTcRM"), [&](frmTcRM* d) {
-            QCOMPARE(app.NumberFormat, metric ? QStringLiteral("0.0000") : QStringLiteral("0.000"));
+            QCOMPARE(app.units.NumberFormat, metric ? QStringLiteral("0.0000") : QStringLiteral("0.000"));
             QCOMPARE(d->lblft[10]->text(), metric ? QStringLiteral("m") : QStringLiteral("ft"));
             test::enter(d->txtoutlet_height, "3");
             QCOMPARE(d->txtoutlet_height->text(), metric ? QStringLiteral("3.0000") : QStringLiteral("3.000"));

@@ -9,7 +9,7 @@
 // worked out in the comments.
 
 #include "core/report/lining_report.h"
-#include "core/report/page_recording.h"
+#include "support/core/page_recording.h"
 #include "core/report/report_rows.h"
 #include "support/core/recorded_rows.h"
 

@@ -7,7 +7,7 @@
 // n 0.02, 20 cfs): depth 0.97, top width 5.88, velocity 5.23, shear
 // 62.4 × 0.97 × 0.01 = 0.61.
 
-#include "core/report/page_recording.h"
+#include "support/core/page_recording.h"
 #include "core/report/report_rows.h"
 #include "core/report/section_report.h"
 #include "support/core/recorded_rows.h"

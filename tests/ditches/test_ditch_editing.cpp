@@ -33,7 +33,7 @@ struct Row {
 Row stored(const QString& number)
 {
     db::RecordSet rs;
-    rs.open(app.ProjectConn, "SELECT * FROM DITCH WHERE DITCH_NUMBER = ?", {number});
+    rs.open(app.project.ProjectConn, "SELECT * FROM DITCH WHERE DITCH_NUMBER = ?", {number});
     if (rs.recordCount() != 1)
         return {};
     rs.moveFirst();
@@ -45,14 +45,14 @@ Row stored(const QString& number)
 
 void refuse(const QString& event)
 {
-    app.ProjectConn->execute(QStringLiteral("CREATE TRIGGER refuse_ditch BEFORE %1 ON DITCH BEGIN "
+    app.project.ProjectConn->execute(QStringLiteral("CREATE TRIGGER refuse_ditch BEFORE %1 ON DITCH BEGIN "
                                             "SELECT RAISE(ABORT, 'The database refuses the ditch'); END")
                                  .arg(event));
 }
 
 void allow()
 {
-    app.ProjectConn->execute(QStringLiteral("DROP TRIGGER refuse_ditch"));
+    app.project.ProjectConn->execute(QStringLiteral("DROP TRIGGER refuse_ditch"));
 }
 
 } // namespace
@@ -125,7 +125,7 @@ void TestDitchEditing::addSavesTheDitch()
                                 QVERIFY(!f->Toolbar1->isPressed(b));
                             f->mnuflexexit_Click();
                         }});
-    QCOMPARE(app.DitchGridRow, 3);
+    QCOMPARE(app.windows.DitchGridRow, 3);
     QCOMPARE(env->dialogs().texts(), QStringList{"Record Saved"});
     QCOMPARE(env->dialogs().last().icon, ui::Icon::Information);
     QCOMPARE(env->dialogs().last().title, QStringLiteral("Brookmeld"));
@@ -169,7 +169,7 @@ void TestDitchEditing::addSelectsTheLastRow()
                             QCOMPARE(f->Ditch_Number->text(), lastRow);
                             f->mnuflexexit_Click();
                         }});
-    QCOMPARE(app.DitchGridRow, 4);
+    QCOMPARE(app.windows.DitchGridRow, 4);
     QVERIFY(ditchNumbers().contains(number));
 }
 
@@ -485,10 +485,10 @@ void TestDitchEditing::failedLookUpCountsAsExisting()
         auto* f = reg(w);
         f->mnuflexadd_Click();
         test::type(f->Ditch_Number, "Q");
-        app.ProjectConn->close(); // the look-up cannot run
+        app.project.ProjectConn->close(); // the look-up cannot run
         test::tab();
         const bool whileClosed = f->search_Ditches("Q");
-        app.ProjectConn->open(app.ProjectDbPath);
+        app.project.ProjectConn->open(app.project.ProjectDbPath);
         QCOMPARE(env->dialogs().texts(),
                  (QStringList{"The database connection is not open.", exists("Q"),
                               "The database connection is not open."}));
@@ -565,7 +565,7 @@ void TestDitchEditing::refusedSaveKeepsEntries()
 void TestDitchEditing::editSavesAndKeepsRow()
 {
     insertDitches({"A", "B", "C"});
-    app.DitchGridRow = 2;
+    app.windows.DitchGridRow = 2;
     runRegister(*main, {[&](QDialog* w) {
                             auto* f = reg(w);
                             f->Toolbar1_ButtonClick(3);
@@ -586,7 +586,7 @@ void TestDitchEditing::editSavesAndKeepsRow()
                             QCOMPARE(f->flexgrid1->textMatrix(2, 1), QStringLiteral("7+25.00"));
                             f->mnuflexexit_Click();
                         }});
-    QCOMPARE(app.DitchGridRow, 2);
+    QCOMPARE(app.windows.DitchGridRow, 2);
     QCOMPARE(env->dialogs().texts(), QStringList{"Record Saved"});
     const Row r = stored("B");
     QCOMPARE(r.roadway, QStringLiteral("Renamed"));
@@ -637,7 +637,7 @@ void TestDitchEditing::deleteDitch()
     insertSection("DITCH_SECTION", gone, "1");
     insertSection("SECTION_LINING", gone, "1");
     insertSection("SECTION_PLOT", gone, "1");
-    app.DitchGridRow = row;
+    app.windows.DitchGridRow = row;
     runRegister(*main, {[&](QDialog* w) {
                             auto* f = reg(w);
                             env->dialogs().answer(ui::Answer::Yes);
@@ -648,7 +648,7 @@ void TestDitchEditing::deleteDitch()
                             if (selectedAfter.isEmpty()) {
                                 QCOMPARE(f->screenmode->text(), QStringLiteral("ADD"));
                                 QCOMPARE(f->DBRecords->text(), QStringLiteral("0"));
-                                QCOMPARE(app.DitchGridRow, 0);
+                                QCOMPARE(app.windows.DitchGridRow, 0);
                                 env->dialogs().answer(ui::Answer::Yes);
                             } else {
                                 QCOMPARE(f->screenmode->text(), QStringLiteral("VIEW"));
@@ -681,7 +681,7 @@ void TestDitchEditing::deleteDitch()
 void TestDitchEditing::deleteAnsweredNo()
 {
     insertDitches({"A", "B"});
-    app.DitchGridRow = 2;
+    app.windows.DitchGridRow = 2;
     runRegister(*main, {[&](QDialog* w) {
                             auto* f = reg(w);
                             env->dialogs().answer(ui::Answer::No);

@@ -113,14 +113,14 @@ void TestDitchRegister::loadSelectsRememberedRow()
     insertDitches({"A", "B", "C"});
     insertSection("DITCH_SECTION", number, "1");
     insertSection("DITCH_SECTION", number, "2");
-    app.DitchGridRow = remembered;
+    app.windows.DitchGridRow = remembered;
     runRegister(*main, {[&](QDialog* w) {
                     auto* f = reg(w);
                     QCOMPARE(f->windowTitle(), QStringLiteral("BrookmeldVX"));
                     QCOMPARE(f->flexgrid1->row(), row);
-                    QCOMPARE(app.DitchGridRow, row);
+                    QCOMPARE(app.windows.DitchGridRow, row);
                     QCOMPARE(f->flexgrid1->text(), number);
-                    QCOMPARE(app.SelectedDitch, number);
+                    QCOMPARE(app.windows.SelectedDitch, number);
                     QCOMPARE(f->Ditch_Number->text(), number);
                     QCOMPARE(f->Roadway->text(), "Road " + number);
                     QCOMPARE(f->lblStatus->text(), number);
@@ -130,7 +130,7 @@ void TestDitchRegister::loadSelectsRememberedRow()
                     QVERIFY(f->flexgrid1->selectionModel()->isRowSelected(row - 1, {}));
                     f->mnuflexexit_Click();
                 }});
-    QVERIFY(app.DitchFormDone);
+    QVERIFY(app.windows.DitchFormDone);
     QVERIFY(env->dialogs().messages.empty());
 }
 
@@ -140,7 +140,7 @@ void TestDitchRegister::loadScrollsTheRowIntoView()
     for (int i = 1; i <= 200; ++i)
         numbers << QString("D%1").arg(i, 3, 10, QChar('0'));
     insertDitches(numbers);
-    app.DitchGridRow = 70;
+    app.windows.DitchGridRow = 70;
     showRegister([&](QDialog* w) {
         auto* f = reg(w);
         QCOMPARE(f->flexgrid1->text(), QStringLiteral("D070"));
@@ -152,7 +152,7 @@ void TestDitchRegister::loadScrollsTheRowIntoView()
 
 void TestDitchRegister::loadWithoutDitchesOpensInAddMode()
 {
-    app.DitchGridRow = 0;
+    app.windows.DitchGridRow = 0;
     runRegister(*main, {[&](QDialog* w) {
                     auto* f = reg(w);
                     QCOMPARE(f->screenmode->text(), QStringLiteral("ADD"));
@@ -160,7 +160,7 @@ void TestDitchRegister::loadWithoutDitchesOpensInAddMode()
                     QVERIFY(f->Ditch_Number->isEnabled());
                     QCOMPARE(f->DBRecords->text(), QStringLiteral("0"));
                     QCOMPARE(f->DBSections->text(), QStringLiteral("0"));
-                    QCOMPARE(app.DitchGridRow, 0);
+                    QCOMPARE(app.windows.DitchGridRow, 0);
                     QVERIFY(f->Toolbar1->isPressed(1));
                     QCOMPARE(f->Ditch_Number->text(), QString());
                     QCOMPARE(f->lblStatus->text(), QString());
@@ -171,7 +171,7 @@ void TestDitchRegister::loadWithoutDitchesOpensInAddMode()
                 }});
     // Yes without ditches closes the window: no second showing. Leaving the
     // empty number box first runs its check.
-    QVERIFY(app.DitchFormDone);
+    QVERIFY(app.windows.DitchFormDone);
     QCOMPARE(env->dialogs().texts(),
              (QStringList{"Ditch number can't be blank.  Please enter a valid unique Ditch Number",
                           "Exit without Saving?"}));
@@ -183,7 +183,7 @@ void TestDitchRegister::gridListsDitchNumbersAsText()
     insertDitch({"2", "Second", "1", "00.00", "3", "50.00"});
     insertDitch({"10", "Tenth", "12", "05.00", "14", "00.00"});
     insertDitch({"1", "First", "0", "00.00", "1", "00.00"});
-    app.ProjectConn->execute("UPDATE DITCH SET FROM_OFFSET = 'LT 12', TO_OFFSET = 'LT 14' WHERE DITCH_NUMBER = '10'");
+    app.project.ProjectConn->execute("UPDATE DITCH SET FROM_OFFSET = 'LT 12', TO_OFFSET = 'LT 14' WHERE DITCH_NUMBER = '10'");
     showRegister([&](QDialog* w) {
         auto* f = reg(w);
         FlexGrid* g = f->flexgrid1;
@@ -257,7 +257,7 @@ void TestDitchRegister::screenModes()
         f->mnuflexexit_Click();
     });
     if (mode != "VIEW") // Yes with ditches reloads the register once more
-        QCOMPARE(app.DitchFormDone, false);
+        QCOMPARE(app.windows.DitchFormDone, false);
 }
 
 void TestDitchRegister::setScreenModeLeavesTheLabelToItsCaller()
@@ -368,7 +368,7 @@ void TestDitchRegister::ditchReportOfTheSelectedDitch()
     insertSection("SECTION_PLOT", "B", "2");
     const QString file = env->path("ditch B.xlsx");
     env->dialogs().chooseFile(file);
-    app.DitchGridRow = 2;
+    app.windows.DitchGridRow = 2;
     showRegister([&](QDialog* w) {
         auto* f = reg(w);
         QCOMPARE(f->flexgrid1->text(), QStringLiteral("B"));
@@ -420,7 +420,7 @@ void TestDitchRegister::clickSelectsRow()
         clickCell(f->flexgrid1, 2, 3); // any cell of the row
         QCOMPARE(f->flexgrid1->row(), 2);
         QCOMPARE(f->flexgrid1->text(), QStringLiteral("B"));
-        QCOMPARE(app.DitchGridRow, 2);
+        QCOMPARE(app.windows.DitchGridRow, 2);
         QCOMPARE(f->Ditch_Number->text(), QStringLiteral("B"));
         QCOMPARE(f->Roadway->text(), QStringLiteral("Road B"));
         QCOMPARE(f->lblStatus->text(), QStringLiteral("B"));
@@ -458,7 +458,7 @@ void TestDitchRegister::keyboardMoveSelectsRow()
     insertSection("DITCH_SECTION", "A", "1");
     insertSection("DITCH_SECTION", "B", "1");
     insertSection("DITCH_SECTION", "B", "2");
-    app.DitchGridRow = from;
+    app.windows.DitchGridRow = from;
     const QStringList numbers{"A", "B", "C"};
     const QStringList sections{"1", "2", "0"};
     showRegister([&](QDialog* w) {
@@ -466,7 +466,7 @@ void TestDitchRegister::keyboardMoveSelectsRow()
         pressKey(f->flexgrid1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         const QString n = numbers[to - 1];
         QCOMPARE(f->flexgrid1->row(), to);
-        QCOMPARE(app.DitchGridRow, to);
+        QCOMPARE(app.windows.DitchGridRow, to);
         QCOMPARE(shown(f).number, n);
         QCOMPARE(shown(f).roadway, "Road " + n);
         QCOMPARE(shown(f).status, n);
@@ -522,14 +522,14 @@ void TestDitchRegister::pressDraggedOntoAnotherRowSelectsIt()
 void TestDitchRegister::headerClickDoesNothing()
 {
     insertDitches({"A", "B"});
-    app.DitchGridRow = 2;
+    app.windows.DitchGridRow = 2;
     showRegister([&](QDialog* w) {
         auto* f = reg(w);
         QHeaderView* header = f->flexgrid1->horizontalHeader();
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                           QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
         QCOMPARE(f->flexgrid1->row(), 2);
-        QCOMPARE(app.DitchGridRow, 2);
+        QCOMPARE(app.windows.DitchGridRow, 2);
         QCOMPARE(shown(f).number, QStringLiteral("B"));
         QCOMPARE(f->flexgrid1->textMatrix(1, 0), QStringLiteral("A")); // not re-sorted
         f->mnuflexexit_Click();
@@ -552,7 +552,7 @@ void TestDitchRegister::gridStaysOnItsRowWhileAdding()
                             // Nothing stored, the entries and the mode kept.
                             QCOMPARE(ditchNumbers(), (QStringList{"A", "B", "C"}));
                             QCOMPARE(f->flexgrid1->row(), 1);
-                            QCOMPARE(app.DitchGridRow, 1);
+                            QCOMPARE(app.windows.DitchGridRow, 1);
                             QCOMPARE(f->screenmode->text(), QStringLiteral("ADD"));
                             QCOMPARE(f->Ditch_Number->text(), QStringLiteral("Z"));
                             QCOMPARE(f->Roadway->text(), QStringLiteral("New road"));
@@ -602,7 +602,7 @@ void TestDitchRegister::doubleClickEdits()
         QCOMPARE(f->screenmode->text(), QStringLiteral("VIEW"));
         QTest::mouseDClick(f->flexgrid1->viewport(), Qt::LeftButton, {}, cellCentre(f->flexgrid1, 2, 1));
         QCOMPARE(f->screenmode->text(), QStringLiteral("EDIT"));
-        QCOMPARE(app.DitchGridRow, 2);
+        QCOMPARE(app.windows.DitchGridRow, 2);
         QCOMPARE(f->Ditch_Number->text(), QStringLiteral("B"));
         QVERIFY(!f->Ditch_Number->isEnabled());
         QVERIFY(f->Toolbar1->isPressed(3));
@@ -622,7 +622,7 @@ void TestDitchRegister::refreshReloadsAndKeepsRow()
                             insertSection("DITCH_SECTION", "B", "1");
                             QCOMPARE(f->DBSections->text(), QStringLiteral("0"));
                             QTest::mouseClick(f->cmdflexrefresh, Qt::LeftButton);
-                            QVERIFY(!app.DitchFormDone);
+                            QVERIFY(!app.windows.DitchFormDone);
                         },
                         [&](QDialog* w) {
                             auto* f = reg(w);
@@ -636,7 +636,7 @@ void TestDitchRegister::refreshReloadsAndKeepsRow()
                             QCOMPARE(shown(f).number, QStringLiteral("B"));
                             f->mnuflexexit_Click();
                         }});
-    QVERIFY(app.DitchFormDone);
+    QVERIFY(app.windows.DitchFormDone);
     QVERIFY(env->dialogs().messages.empty());
 }
 
@@ -711,7 +711,7 @@ void TestDitchRegister::exitWithoutSaving()
             f->mnuflexexit_Click();
         };
     runRegister(*main, showings);
-    QVERIFY(app.DitchFormDone);
+    QVERIFY(app.windows.DitchFormDone);
     QCOMPARE(ditchNumbers(), ditches ? QStringList({"A", "B"}) : QStringList());
     QCOMPARE(column("SELECT ROADWAY FROM DITCH ORDER BY DITCH_NUMBER"),
              ditches ? QStringList({"Road A", "Road B"}) : QStringList());
@@ -740,17 +740,17 @@ void TestDitchRegister::exitInViewAsksNothing()
                     QVERIFY(!f->isVisible());
                     QVERIFY(!f->adoDitchRS); // released when the register closes for good
                 }});
-    QVERIFY(app.DitchFormDone);
+    QVERIFY(app.windows.DitchFormDone);
     QVERIFY(env->dialogs().messages.empty());
 }
 
 void TestDitchRegister::designSectionsWithoutDitches()
 {
-    app.SectionGridRow = 5;
+    app.windows.SectionGridRow = 5;
     showRegister([&](QDialog* w) {
         auto* f = reg(w);
         f->cmdsections_Click();
-        QCOMPARE(app.SectionGridRow, qint16(0));
+        QCOMPARE(app.windows.SectionGridRow, qint16(0));
         QVERIFY(f->isVisible());
         QCOMPARE(f->screenmode->text(), QStringLiteral("ADD"));
         env->dialogs().answer(ui::Answer::Yes);
@@ -786,14 +786,14 @@ void TestDitchRegister::unitConstants()
     env->openProject(env->createProject("u.kpf", units));
     insertDitches({"A"});
     // The register's load sets them, whatever they were.
-    app.RationalDivisor = app.MmPerInch = app.ManningK = app.Gravity = app.WaterUnitWeight = -1;
+    app.units.RationalDivisor = app.units.MmPerInch = app.units.ManningK = app.units.Gravity = app.units.WaterUnitWeight = -1;
     showRegister([&](QDialog* w) {
         auto* f = reg(w);
-        QCOMPARE(app.RationalDivisor, divisor);
-        QCOMPARE(app.MmPerInch, mmPerInch);
-        QCOMPARE(app.ManningK, manningK);
-        QCOMPARE(app.Gravity, gravity);
-        QCOMPARE(app.WaterUnitWeight, waterWeight);
+        QCOMPARE(app.units.RationalDivisor, divisor);
+        QCOMPARE(app.units.MmPerInch, mmPerInch);
+        QCOMPARE(app.units.ManningK, manningK);
+        QCOMPARE(app.units.Gravity, gravity);
+        QCOMPARE(app.units.WaterUnitWeight, waterWeight);
         QCOMPARE(f->StatusBar->panelText(2), "UNITS: " + units);
         f->mnuflexexit_Click();
     });
@@ -809,7 +809,7 @@ void TestDitchRegister::projectInAFolderWithASemicolon()
     const QString file = env->createProject("a;b/p.kpf");
     env->openProject(file);
     insertDitches({"A", "B"});
-    test::insertRow(*app.ProjectConn, "DITCH_SECTION", {"DITCH_NUMBER", "SECTION_NUMBER", "FROM_SECTIONL"},
+    test::insertRow(*app.project.ProjectConn, "DITCH_SECTION", {"DITCH_NUMBER", "SECTION_NUMBER", "FROM_SECTIONL"},
                     {"A", "1", "1"});
     runRegister(*main, {[&](QDialog* w) {
                             auto* f = reg(w);
@@ -859,7 +859,7 @@ void TestDitchRegister::enterOnTheGridMovesOn()
     // (it would be an unexpected modal window) and reloads nothing.
     QFETCH(int, key);
     insertDitches({"A", "B"});
-    app.DitchGridRow = 2;
+    app.windows.DitchGridRow = 2;
     showRegister([&](QDialog* w) {
         auto* f = reg(w);
         pressKey(f->flexgrid1, Qt::Key(key));
@@ -884,7 +884,7 @@ void TestDitchRegister::enterPressesTheFocusedButton()
     // No default button, but Enter on the focused "Design Sections" still presses it.
     QFETCH(int, key);
     insertDitch({"A", "Road A", "0", "00.00", "10", "00.00"});
-    test::insertRow(*app.ProjectConn, "DITCH_SECTION", {"DITCH_NUMBER", "SECTION_NUMBER", "FROM_SECTIONL"},
+    test::insertRow(*app.project.ProjectConn, "DITCH_SECTION", {"DITCH_NUMBER", "SECTION_NUMBER", "FROM_SECTIONL"},
                     {"A", "1", "0"});
     bool opened = false;
     runRegister(*main, {[&](QDialog* w) {
@@ -911,7 +911,7 @@ void TestDitchRegister::enterOnTheSectionGridMovesOn()
     // button either: Enter on its grid neither reloads nor asks anything.
     QFETCH(int, key);
     insertDitch({"A", "Road A", "0", "00.00", "10", "00.00"});
-    test::insertRow(*app.ProjectConn, "DITCH_SECTION", {"DITCH_NUMBER", "SECTION_NUMBER", "FROM_SECTIONL"},
+    test::insertRow(*app.project.ProjectConn, "DITCH_SECTION", {"DITCH_NUMBER", "SECTION_NUMBER", "FROM_SECTIONL"},
                     {"A", "1", "0"});
     runRegister(*main, {[&](QDialog* w) {
                             auto* f = reg(w);

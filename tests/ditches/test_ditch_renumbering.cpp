@@ -46,7 +46,7 @@ frmditchmodify* dialog(QDialog* w)
 // Yes, the dialog run by its script; the register then reloads once.
 void renumber(frmsoftwaremain& main, int row, const test::Script& inDialog, const test::Script& afterReload)
 {
-    app.DitchGridRow = row;
+    app.windows.DitchGridRow = row;
     test::expectModal("frmflex", [](QDialog* w) { reg(w)->mnumodify->trigger(); });
     test::expectModal("frmditchmodify", inDialog);
     test::expectModal("frmflex", afterReload);
@@ -92,7 +92,7 @@ void TestDitchRenumbering::renumberRewritesThreeTables()
         [&](QDialog* w) {
             auto* f = reg(w);
             // The same row position, which now holds B.
-            QCOMPARE(app.DitchGridRow, 1);
+            QCOMPARE(app.windows.DitchGridRow, 1);
             QCOMPARE(f->flexgrid1->row(), 1);
             QCOMPARE(f->Ditch_Number->text(), QStringLiteral("B"));
             f->flexgrid1->setRow(2);
@@ -112,8 +112,8 @@ void TestDitchRenumbering::renumberRewritesThreeTables()
     QCOMPARE(m[1].text, kDone);
     QCOMPARE(m[1].icon, ui::Icon::Information);
     QCOMPARE(m[1].title, QStringLiteral("Brookmeld"));
-    QCOMPARE(app.CurrentDitchNumber, QStringLiteral("A"));
-    QCOMPARE(app.NewDitchNumber, QStringLiteral("C"));
+    QCOMPARE(app.windows.CurrentDitchNumber, QStringLiteral("A"));
+    QCOMPARE(app.windows.NewDitchNumber, QStringLiteral("C"));
     QCOMPARE(ditchNumbers(), (QStringList{"B", "C"}));
     QCOMPARE(numbersIn("DITCH_SECTION"), (QStringList{"B", "C", "C"}));
     QCOMPARE(numbersIn("SECTION_LINING"), QStringList{"C"});
@@ -135,11 +135,11 @@ void TestDitchRenumbering::dialogFaceAndFocus()
             QCOMPARE(d->cmdmodaccept->text(), QStringLiteral("Accept"));
             QCOMPARE(d->cmdmodcancel->text(), QStringLiteral("Cancel"));
             QCOMPARE(d->newditchnumber->nextInFocusChain(), d->cmdmodaccept);
-            QCOMPARE(app.NewDitchNumber, QString()); // emptied before the dialog
+            QCOMPARE(app.windows.NewDitchNumber, QString()); // emptied before the dialog
             d->cmdmodcancel_Click();
         },
         exitRegister);
-    QCOMPARE(app.CurrentDitchNumber, QStringLiteral("B"));
+    QCOMPARE(app.windows.CurrentDitchNumber, QStringLiteral("B"));
 }
 
 void TestDitchRenumbering::refusedNumbers_data()
@@ -218,7 +218,7 @@ void TestDitchRenumbering::leavingWithoutANumber()
             QCOMPARE(f->Ditch_Number->text(), QStringLiteral("B"));
             f->mnuflexexit_Click();
         });
-    QCOMPARE(app.NewDitchNumber, QString());
+    QCOMPARE(app.windows.NewDitchNumber, QString());
     QCOMPARE(env->dialogs().texts(), QStringList{"Modify Current Ditch Number - B ?"});
     QCOMPARE(ditchNumbers(), (QStringList{"A", "B"}));
     QCOMPARE(numbersIn("DITCH_SECTION"), (QStringList{"A", "A", "B"}));
@@ -269,13 +269,13 @@ void TestDitchRenumbering::failedLookUpRefusesTheNumber()
             auto* d = dialog(w);
             test::type(d->newditchnumber, "FREE");
             if (sectionsOnly) {
-                app.ProjectConn->execute("ALTER TABLE DITCH_SECTION RENAME TO DITCH_SECTION_AWAY");
+                app.project.ProjectConn->execute("ALTER TABLE DITCH_SECTION RENAME TO DITCH_SECTION_AWAY");
                 d->cmdmodaccept_Click();
-                app.ProjectConn->execute("ALTER TABLE DITCH_SECTION_AWAY RENAME TO DITCH_SECTION");
+                app.project.ProjectConn->execute("ALTER TABLE DITCH_SECTION_AWAY RENAME TO DITCH_SECTION");
             } else {
-                app.ProjectConn->close();
+                app.project.ProjectConn->close();
                 d->cmdmodaccept_Click();
-                app.ProjectConn->open(app.ProjectDbPath);
+                app.project.ProjectConn->open(app.project.ProjectDbPath);
             }
             QVERIFY(d->isVisible());
             QCOMPARE(env->dialogs().last().text, kInUse);
@@ -293,7 +293,7 @@ void TestDitchRenumbering::renumberIsAllOrNothing()
 {
     twoDitches();
     // The last of the three updates fails.
-    app.ProjectConn->execute("CREATE TRIGGER refuse_lining BEFORE UPDATE ON SECTION_LINING BEGIN "
+    app.project.ProjectConn->execute("CREATE TRIGGER refuse_lining BEFORE UPDATE ON SECTION_LINING BEGIN "
                              "SELECT RAISE(ABORT, 'The lining rows are locked'); END");
     env->dialogs().answer(ui::Answer::Yes);
     renumber(

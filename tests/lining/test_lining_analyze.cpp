@@ -3,7 +3,7 @@
 // that follow a complete run), the runs that fail and say so once, the
 // irregular section's slope, and the bend step's own message.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/text_box.h"
 #include "support/env.h"
 #include "support/lining_fixture.h"
@@ -157,8 +157,8 @@ void TestLiningAnalyze::completeRunOfEachMaterial()
         // A straight reach: the bend results keep their dash.
         QCOMPARE(test::texts({l->txtBendSS, l->txtLengthP, l->txtSE}), QStringList({"-", "-", "-"}));
         QVERIFY(resultCommandsEnabled(l));
-        QCOMPARE(app.ChannelSlope, Shape(shape) == Shape::Rectangle ? 0.02 : 0.01);
-        QCOMPARE(app.LiningUnitWeight, 62.4);
+        QCOMPARE(l->summaryFace().ChannelSlope, Shape(shape) == Shape::Rectangle ? 0.02 : 0.01);
+        QCOMPARE(l->design().LiningUnitWeight, 62.4);
         QVERIFY(l->cursor().shape() != Qt::WaitCursor);
     });
 }
@@ -184,7 +184,7 @@ void TestLiningAnalyze::irregularSectionAtItsOwnSlope()
             // V = 20.389 / 6.1716 = 3.304; τ0 = 62.4 × 0.54471 × 0.01; γ·d·S = 62.4 × 1.111 × 0.01.
             QCOMPARE(test::texts({l->TWchannel, l->txttopwidth, l->txtVelocity, l->sftw, l->DesignSS, l->txtLining}),
                      QStringList({"1.11", "11.11", "3.30", "0.340", "0.693", "STABLE"}));
-            QCOMPARE(app.ChannelSlope, 0.01);
+            QCOMPARE(l->summaryFace().ChannelSlope, 0.01);
         });
 }
 

@@ -2,7 +2,7 @@
 // read its boxes, the searches leave the flow in the module values, and the
 // irregular loader's empty and zero slope.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "core/numbers.h"
 #include "lining/lining_design.h"
 #include "platform/text_box.h"
@@ -30,10 +30,10 @@ private:
     void onSection(Shape shape, const std::function<void(frmsectionmain*)>& body)
     {
         test::LiningFixture fx(*env);
-        app.SectionGridRow = static_cast<qint16>(shape);
+        app.windows.SectionGridRow = static_cast<qint16>(shape);
         fx.ditch.showSections([&](QDialog* w) {
             frmsectionmain* s = test::sections(w);
-            app.ManningK = 1.486;
+            app.units.ManningK = 1.486;
             body(s);
             s->mnuExit_Click();
         });
@@ -94,10 +94,10 @@ void TestLiningDesign::regularSections()
         QCOMPARE(num::formatNumber(y, "0.00"), depth);
         QCOMPARE(num::formatNumber(design.FlowTopWidth, "0.00"), topWidth);
         QCOMPARE(num::formatNumber(design.FlowVelocity, "0.000"), velocity);
-        QCOMPARE(app.ChannelSlope, slope.toDouble());
-        QCOMPARE(app.ChannelBottomWidth, shape == "TRI" ? 0.0 : b.toDouble());
-        QCOMPARE(app.LeftSideSlope, shape == "REC" ? 0.0 : zLeft.toDouble());
-        QCOMPARE(app.RightSideSlope, shape == "REC" ? 0.0 : zRight.toDouble());
+        QCOMPARE(design.ChannelSlope, slope.toDouble());
+        QCOMPARE(design.ChannelBottomWidth, shape == "TRI" ? 0.0 : b.toDouble());
+        QCOMPARE(design.LeftSideSlope, shape == "REC" ? 0.0 : zLeft.toDouble());
+        QCOMPARE(design.RightSideSlope, shape == "REC" ? 0.0 : zRight.toDouble());
     });
 }
 
@@ -105,7 +105,7 @@ void TestLiningDesign::irregularSection()
 {
     onSection(Shape::Irregular, [&](frmsectionmain* s) {
         LiningDesign design(s);
-        app.ChannelSlope = 0.01;
+        design.ChannelSlope = 0.01;
         const double y = design.ComputeNormalDepthIrregular(0.030, 20);
         // 0.001 above the lowest point and eleven steps of 0.01 (see the analysis test's figures).
         QCOMPARE(num::formatNumber(y, "0.000"), QString("1.111"));
@@ -122,7 +122,7 @@ void TestLiningDesign::emptyIrregularSlope()
     onSection(Shape::Irregular, [&](frmsectionmain* s) {
         s->Slope_Irr->clear();
         LiningDesign design(s);
-        app.ChannelSlope = 0.01;
+        design.ChannelSlope = 0.01;
         QVERIFY_THROWS_EXCEPTION(IrregularSlopeRefused, design.ComputeNormalDepthIrregular(0.030, 20));
         QCOMPARE(s->Slope_Irr->text(), QString("0.0"));
         QCOMPARE(design.GroundPointCount, qint16(0));
@@ -138,7 +138,7 @@ void TestLiningDesign::pointsAfterAnEmptyPairAreIgnored()
         s->GRDist[4]->setText("30");
         s->GRElev[4]->setText("2");
         LiningDesign design(s);
-        app.ChannelSlope = 0.01;
+        design.ChannelSlope = 0.01;
         design.ComputeNormalDepthIrregular(0.030, 20);
         QCOMPARE(design.GroundPointCount, qint16(3));
         QCOMPARE(design.MinGroundElevation, 8.0);
@@ -149,7 +149,7 @@ void TestLiningDesign::failedLoadKeepsNoEarlierPoints()
 {
     onSection(Shape::Irregular, [&](frmsectionmain* s) {
         LiningDesign design(s);
-        app.ChannelSlope = 0.01;
+        design.ChannelSlope = 0.01;
         design.ComputeNormalDepthIrregular(0.030, 20);
         s->GRElev[1]->setText("8-");
         QVERIFY_THROWS_EXCEPTION(RunTimeError, design.ComputeNormalDepthIrregular(0.030, 20));

@@ -2,7 +2,7 @@
 // select on entry, and what leaving each box does to its text; the stone
 // provided of a gabion, which is the user's alone.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/text_box.h"
 #include "support/env.h"
 #include "support/lining_fixture.h"
@@ -139,7 +139,7 @@ void TestLiningInputs::leaving()
     test::LiningFixture fx(*env);
     fx.onLining(Shape::Irregular, [&](frmLining* l) {
         test::pick(l->Mat_type, materialShowing(box));
-        app.NumberFormat = numberFormat;
+        app.units.NumberFormat = numberFormat;
         test::enter(l->findChild<TextBox*>(box), typed);
         QCOMPARE(l->findChild<TextBox*>(box)->text(), left);
         QCOMPARE(test::messageLog(*env), QStringList());

@@ -3,8 +3,8 @@
 // that two boxes show.
 
 #include "analysis/frmsectionplot.h"
-#include "app/shared/app_state.h"
-#include "app/shared/project_database.h"
+#include "shared/app_state.h"
+#include "shared/project_database.h"
 #include "platform/database.h"
 #include "platform/text_box.h"
 #include "support/env.h"
@@ -76,7 +76,7 @@ void TestLiningRecord::saveKeepsOneRowPerSection()
     QCOMPARE(fx.stored(Shape::Trapezoid, "C_CURVATURE"), QString("20.00"));
     QCOMPARE(fx.stored(Shape::Trapezoid, "MAT_TYPE"), QString("Rigid"));
     db::RecordSet rs;
-    rs.open(app.ProjectConn, "SELECT * FROM SECTION_LINING");
+    rs.open(app.project.ProjectConn, "SELECT * FROM SECTION_LINING");
     QCOMPARE(rs.recordCount(), 1);
 }
 
@@ -85,7 +85,7 @@ void TestLiningRecord::saveThatFails()
     test::LiningFixture fx(*env);
     fx.onLining(Shape::Trapezoid, [&](frmLining* l) {
         // The project's file goes away under the window.
-        app.ProjectConn->close();
+        app.project.ProjectConn->close();
         l->mnuSave_Click();
         QCOMPARE(test::messageLog(*env), QStringList({test::message("Data Update Error!", "exclamation")}));
         QVERIFY(!l->RecordSaved);
@@ -95,7 +95,7 @@ void TestLiningRecord::saveThatFails()
         l->mnuExit_Click();
         QCOMPARE(test::messageLog(*env), QStringList({kExit}));
     });
-    app.ProjectConn->open(app.ProjectDbPath);
+    app.project.ProjectConn->open(app.project.ProjectDbPath);
     QCOMPARE(fx.stored(Shape::Trapezoid, "MAT_TYPE"), QString("<no row>"));
 }
 
@@ -214,7 +214,7 @@ void TestLiningRecord::readOnlyProjectRefusesEverySave()
     // nothing, in the program's one wording, and the file stays as it was.
     const QString readOnly = QStringLiteral("This project file is read-only: changes cannot be saved.");
     test::LiningFixture fx(*env);
-    const QString file = app.ProjectDbPath;
+    const QString file = app.project.ProjectDbPath;
     CloseProjectDatabase();
     QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     env->openProject(file);

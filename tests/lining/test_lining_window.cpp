@@ -3,7 +3,7 @@
 // section without defaults), a stored row shown unchanged, and the section
 // window's command that opens it.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/text_box.h"
 #include "platform/tool_bar.h"
 #include "support/env.h"
@@ -248,7 +248,7 @@ void TestLiningWindow::liningDesignCommandByMode()
     QFETCH(QString, mode);
     QFETCH(bool, enabled);
     test::LiningFixture fx(*env);
-    app.SectionGridRow = 1;
+    app.windows.SectionGridRow = 1;
     fx.ditch.showSections([&](QDialog* w) {
         frmsectionmain* s = test::sections(w);
         if (mode == "EDIT")

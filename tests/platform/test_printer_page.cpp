@@ -2,8 +2,10 @@
 // poppler tools; the recording page against it; and the reports' print
 // commands through the scripted printer set-up.
 
+#include "analysis/section_report_print.h"
+#include "lining/lining_report_print.h"
 #include "platform/printer_page.h"
-#include "platform/recording_page.h"
+#include "support/recording_page.h"
 #include "support/pdf_pages.h"
 #include "support/scripted_dialogs.h"
 
@@ -251,7 +253,7 @@ void TestPrinterPage::lining_report_pdf_holds_one_page_with_its_rows()
 {
     const QString pdf = dir_->filePath("lining.pdf");
     dialogs_->confirmPrinterToPdf(pdf);
-    printing::runLiningReport(liningTexts());
+    runLiningReport(liningTexts());
     QCOMPARE(dialogs_->printerDialogs, 1);
     QCOMPARE(dialogs_->texts(), QStringList());
     QCOMPARE(pageCount(pdf), 1);
@@ -302,7 +304,7 @@ void TestPrinterPage::section_report_pdf_holds_the_plot()
 {
     const QString pdf = dir_->filePath("section.pdf");
     dialogs_->confirmPrinterToPdf(pdf);
-    printing::runSectionReport(sectionTexts(bluePlot()));
+    runSectionReport(sectionTexts(bluePlot()));
     QCOMPARE(dialogs_->texts(), QStringList());
     QCOMPARE(pageCount(pdf), 1);
     const QString text = layoutText(pdf);
@@ -339,9 +341,9 @@ void TestPrinterPage::cancel_prints_nothing_and_says_nothing()
     QFETCH(bool, lining);
     dialogs_->confirmPrinter(false);
     if (lining)
-        printing::runLiningReport(liningTexts());
+        runLiningReport(liningTexts());
     else
-        printing::runSectionReport(sectionTexts(bluePlot()));
+        runSectionReport(sectionTexts(bluePlot()));
     QCOMPARE(dialogs_->printerDialogs, 1);
     QCOMPARE(dialogs_->texts(), QStringList());
     QVERIFY(QDir(dir_->path()).entryList(QDir::Files).isEmpty());
@@ -373,7 +375,7 @@ void TestPrinterPage::section_report_that_fails_says_why()
     else
         QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     dialogs_->confirmPrinterToPdf(pdf);
-    printing::runSectionReport(sectionTexts(picture));
+    runSectionReport(sectionTexts(picture));
     QCOMPARE(dialogs_->texts(), QStringList{message});
     QCOMPARE(dialogs_->last().icon, ui::Icon::Exclamation);
     QCOMPARE(dialogs_->last().title, QString("Brookmeld"));
@@ -394,7 +396,7 @@ void TestPrinterPage::lining_report_on_a_failing_printer_shows_each_part_error()
     // The header, the body and the footer each try to start the page.
     for (int part = 0; part < 3; ++part)
         QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    printing::runLiningReport(liningTexts());
+    runLiningReport(liningTexts());
     const QString error = "The file /no-such-folder/lining.pdf could not be written.";
     QCOMPARE(dialogs_->texts(), (QStringList{error, error}));
     for (const ScriptedDialogs::Message& m : dialogs_->messages) {

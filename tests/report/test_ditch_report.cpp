@@ -4,7 +4,7 @@
 // metric ditch whose saved files read back cell by cell, in our workbook
 // layer and in LibreOffice.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "core/runtime_error.h"
 #include "platform/workbook.h"
 #include "report/ditch_report.h"
@@ -87,12 +87,12 @@ report::DitchReportValues ditch()
 
 void setProject(const QString& units)
 {
-    app.ProjectName = QStringLiteral("Route 9 Widening");
-    app.ProjectLocation = QStringLiteral("Mile 4 to Mile 7");
-    app.ProjectState = QStringLiteral("VX");
-    app.ProjectCounty = QStringLiteral("CALDERWICK");
-    app.ProjectDesigner = QStringLiteral("A. Engineer");
-    app.ProjectUnitSystem = units;
+    app.project.ProjectName = QStringLiteral("Route 9 Widening");
+    app.project.ProjectLocation = QStringLiteral("Mile 4 to Mile 7");
+    app.project.ProjectState = QStringLiteral("VX");
+    app.project.ProjectCounty = QStringLiteral("CALDERWICK");
+    app.project.ProjectDesigner = QStringLiteral("A. Engineer");
+    app.project.ProjectUnitSystem = units;
 }
 
 QString textAt(xl::Sheet& sheet, int row, int col)
@@ -244,7 +244,7 @@ void TestDitchReport::noSections()
     QCOMPARE(env->dialogs().last().title, QStringLiteral("Brookmeld"));
     QVERIFY(env->dialogs().fileDialogs.empty());
     QVERIFY(!QFile::exists(env->path("report.xlsx")));
-    QVERIFY(app.LastFolder.isEmpty());
+    QVERIFY(app.project.LastFolder.isEmpty());
     env->dialogs().fileNames.clear();
 }
 
@@ -270,7 +270,7 @@ void TestDitchReport::cancelOrBarePattern()
     QCOMPARE(env->dialogs().texts(), QStringList{"No File Name selected!"});
     QCOMPARE(env->dialogs().last().icon, ui::Icon::Exclamation);
     QCOMPARE(env->dialogs().last().title, QStringLiteral("Brookmeld"));
-    QVERIFY(app.LastFolder.isEmpty());
+    QVERIFY(app.project.LastFolder.isEmpty());
     QVERIFY(env->dialogs().shellOpened.isEmpty());
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
 }
@@ -280,11 +280,11 @@ void TestDitchReport::dialogStartsInLastFolder()
     QVERIFY(QDir().mkpath(env->path("reports")));
     const QString first = QDir(env->path("reports")).filePath("first.xlsx");
     run(first);
-    QCOMPARE(app.LastFolder, QDir::toNativeSeparators(env->path("reports")));
+    QCOMPARE(app.project.LastFolder, QDir::toNativeSeparators(env->path("reports")));
     run(env->path("second.xlsx"));
     QCOMPARE(env->dialogs().fileDialogs.size(), size_t(2));
     QCOMPARE(env->dialogs().fileDialogs[1].request.initialFolder, QDir::toNativeSeparators(env->path("reports")));
-    QCOMPARE(app.LastFolder, QDir::toNativeSeparators(QFileInfo(env->path("second.xlsx")).absolutePath()));
+    QCOMPARE(app.project.LastFolder, QDir::toNativeSeparators(QFileInfo(env->path("second.xlsx")).absolutePath()));
     QCOMPARE(env->dialogs().shellOpened, (QStringList{first, env->path("second.xlsx")}));
 }
 
@@ -305,7 +305,7 @@ void TestDitchReport::existingFileKeptOnNo()
     QFile f(file);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("an earlier file"));
-    QVERIFY(app.LastFolder.isEmpty());
+    QVERIFY(app.project.LastFolder.isEmpty());
     QVERIFY(env->dialogs().shellOpened.isEmpty());
 }
 
@@ -401,7 +401,7 @@ void TestDitchReport::installedFilesRefused()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll() == before);
     QVERIFY(env->dialogs().shellOpened.isEmpty());
-    QVERIFY(app.LastFolder.isEmpty());
+    QVERIFY(app.project.LastFolder.isEmpty());
     env->dialogs().answers.clear();
 }
 
@@ -433,7 +433,7 @@ void TestDitchReport::openProjectRefused()
     QCOMPARE(digest(project), before);
     QVERIFY(QFileInfo(env->path("link.xlsx")).isSymLink());
     QVERIFY(env->dialogs().shellOpened.isEmpty());
-    QVERIFY(app.LastFolder.isEmpty());
+    QVERIFY(app.project.LastFolder.isEmpty());
     env->dialogs().answers.clear();
 }
 
@@ -468,7 +468,7 @@ void TestDitchReport::reportNotWritten()
     if (earlierFile) {
         // A complete earlier report of another project.
         setProject(QStringLiteral("ENGLISH"));
-        app.ProjectName = QStringLiteral("An older project");
+        app.project.ProjectName = QStringLiteral("An older project");
         run(file);
         QCOMPARE(env->dialogs().shellOpened, QStringList{file});
         env->dialogs().clear();
@@ -553,7 +553,7 @@ void TestDitchReport::fullRun()
     QCOMPARE(c2WhenShown, QStringLiteral("Route 9 Widening"));
     QCOMPARE(cursorWhenShown, Qt::WaitCursor);
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(app.LastFolder, QDir::toNativeSeparators(QFileInfo(file).absolutePath()));
+    QCOMPARE(app.project.LastFolder, QDir::toNativeSeparators(QFileInfo(file).absolutePath()));
 
     auto book = xl::Workbook::open(file);
     xl::Sheet& s = book->firstSheet();

@@ -4,7 +4,7 @@
 // "--write-report <program folder> <file> <step>": it writes the report and
 // kills itself at that step of the write.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "core/runtime_error.h"
 #include "platform/files.h"
 #include "platform/workbook.h"
@@ -47,8 +47,8 @@ int writeReport(const QString& programFolder, const QString& file, int killAt)
     ui::installDialogs(dialogs);
     dialogs->chooseFile(file);
     dialogs->answer(ui::Answer::Yes);
-    app.ProjectName = kNewer;
-    app.ProjectUnitSystem = QStringLiteral("ENGLISH");
+    app.project.ProjectName = kNewer;
+    app.project.ProjectUnitSystem = QStringLiteral("ENGLISH");
     int step = 0;
     files::setWriteStepHook([&] {
         if (++step == killAt)
@@ -93,7 +93,7 @@ private slots:
 void TestDitchReportKill::killAtEachStepLeavesTheEarlierOrTheNewReport()
 {
     const QString file = env->path("report.xlsx");
-    app.ProjectName = kOlder;
+    app.project.ProjectName = kOlder;
     env->dialogs().chooseFile(file);
     report::WriteDitchReport(ditch(), nullptr);
     QCOMPARE(reportOf(file), kOlder);
@@ -119,7 +119,7 @@ void TestDitchReportKill::killAtEachStepLeavesTheEarlierOrTheNewReport()
             ++gotNewer;
             // Back to the earlier report for the next kill.
             QVERIFY(QFile::remove(file));
-            app.ProjectName = kOlder;
+            app.project.ProjectName = kOlder;
             env->dialogs().chooseFile(file);
             report::WriteDitchReport(ditch(), nullptr);
             QCOMPARE(reportOf(file), kOlder);

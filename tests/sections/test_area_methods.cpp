@@ -2,7 +2,7 @@
 // change clears and asks, the accumulated values it leaves, and the area
 // COMPUTE with the dialog of the section's method.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"
 #include "sections/frmCSarea.h"
@@ -133,8 +133,8 @@ void TestAreaMethods::edit_mode_with_empty_list_clears_without_asking()
     inMode(*env, "EDIT", [&](frmsectionmain* s) {
         setStripSection(s, "STRIPMETHOD", s->optionStripMethod);
         s->areabufstr1->clear();
-        app.PrevAccArea = "12.5";
-        app.PrevAccCA = "6.25";
+        app.chain.PrevAccArea = "12.5";
+        app.chain.PrevAccCA = "6.25";
         s->OptionAreaMethod->click();
         QCOMPARE(areaFields(s),
                  (QStringList{"AREAMETHOD", "0.0", "0.0", "12.500", "6.250", "", "", "", "", "13.00"}));
@@ -164,8 +164,8 @@ void TestAreaMethods::edit_mode_with_filled_list_asks()
         const QString previousCode = strip ? "AREAMETHOD" : "STRIPMETHOD";
         const QString chosenCode = strip ? "STRIPMETHOD" : "AREAMETHOD";
         setStripSection(s, previousCode, previous);
-        app.PrevAccArea = "12.5";
-        app.PrevAccCA = "6.25";
+        app.chain.PrevAccArea = "12.5";
+        app.chain.PrevAccCA = "6.25";
         const QStringList before = areaFields(s);
         env->dialogs().answer(yes ? ui::Answer::Yes : ui::Answer::No);
         chosen->click();
@@ -219,8 +219,8 @@ void TestAreaMethods::compute_then_save_fills_the_section()
         setStripSection(s, "STRIPMETHOD", s->optionStripMethod);
         for (TextBox* box : {s->section_area, s->section_CA, s->accumulated_area, s->accumulated_CA})
             box->setText("0.0");
-        app.PrevAccArea = "2.5";
-        app.PrevAccCA = "1.2";
+        app.chain.PrevAccArea = "2.5";
+        app.chain.PrevAccCA = "1.2";
         test::expectModal("frmstrip", [](QDialog* d) { static_cast<frmstrip*>(d)->cmdsavearea->click(); });
         s->cmdinputArea->click();
         QCOMPARE(s->section_area->text(), QStringLiteral("0.882"));

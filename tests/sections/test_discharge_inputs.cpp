@@ -2,7 +2,7 @@
 // defaults of empty boxes, the check against the own 2-year discharge with
 // its messages and focus moves, and Save refusing what the check refuses.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"
 #include "sections/frmsectionmain.h"
@@ -128,7 +128,7 @@ void TestDischargeInputs::ownDischargeAddsToUpstream()
     fx = std::make_unique<test::DitchFixture>(*env, units);
     fx->addSection(section(1, {{"ACCQ2", previousEnd}}));
     fx->addSection(section(2, {{"SECQ2", "2"}, {"ACCQ2", "14.5"}}));
-    app.SectionGridRow = 2;
+    app.windows.SectionGridRow = 2;
     fx->showSections([&](QDialog* w) {
         auto* s = test::sections(w);
         s->mnuEdit_Click();
@@ -348,7 +348,7 @@ void TestDischargeInputs::saveMakesEachEndThePreviousEndPlusTheOwn()
     Fields second = storms("SECQ", own);
     second.insert(storms("ACCQ", ends));
     fx->addSection(section(2, second));
-    app.SectionGridRow = 2;
+    app.windows.SectionGridRow = 2;
     fx->showSections([&](QDialog* w) {
         auto* s = test::sections(w);
         s->mnuEdit_Click();

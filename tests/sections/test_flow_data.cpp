@@ -2,7 +2,7 @@
 // section, its refusals, question and reminder, the page's set-up when it is
 // shown, and the starting values of each option's panel.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"
 #include "sections/frmsectionmain.h"
@@ -79,7 +79,7 @@ void TestFlowData::addingTheFirstSectionKeepsThePage()
         auto* s = test::sections(w);
         QCOMPARE(s->screenmode->text(), QStringLiteral("ADD"));
         test::enter(s->section_number, "1");
-        QCOMPARE(app.FirstSectionNumber, QStringLiteral("1"));
+        QCOMPARE(app.chain.FirstSectionNumber, QStringLiteral("1"));
         s->SecQ2[1]->setText("7.5");
         s->SecQ2[0]->setText("");
         const QStringList before = ownDischarges(s) + upstreamDischarges(s) + endDischarges(s);
@@ -114,7 +114,7 @@ void TestFlowData::firstSectionToRationalMethod()
                               {{"SECQ2", "4.00"}, {"ACCQ2", "4.00"}, {"SECTION_AREA", "1.5"},
                                {"AREABUFSTR1", "1,2"}, {"CBUFSTR1", "0.3"}, {"TCSTR1", "20,2000,15.335"},
                                {"INTENSITYVAL", "INP"}, {"I2", "3.3"}, {"TC", "12.0"}, {"AREAVAL", "STRIPMETHOD"}}));
-    app.SectionGridRow = 1;
+    app.windows.SectionGridRow = 1;
     fx.showSections([&](QDialog* w) {
         auto* s = test::sections(w);
         if (!adding)
@@ -168,7 +168,7 @@ void TestFlowData::firstSectionBackToTypedDischarges()
                               {{"ACCQ2", "13.00"}, {"ACCQ10", "15.00"}, {"ACCQ50", "20.40"}, {"ACCQ100", "23.44"},
                                {"INTENSITYVAL", "CIN"}, {"TC", "5.0"}, {"ACC_AREA", "2.5"}, {"ACC_CA", "2.5"},
                                {"AREAVAL", "AREAMETHOD"}}));
-    app.SectionGridRow = 1;
+    app.windows.SectionGridRow = 1;
     fx.showSections([&](QDialog* w) {
         auto* s = test::sections(w);
         s->mnuEdit_Click();
@@ -218,7 +218,7 @@ void TestFlowData::laterSectionRefusesTheOtherOption()
                       {"ACC_AREA", "2.500"}, {"ACC_CA", "1.200"}, {"AREAVAL", "AREAMETHOD"}};
     fx.addSection(section(1, firstOption, flow));
     fx.addSection(section(2, firstOption, flow));
-    app.SectionGridRow = 2;
+    app.windows.SectionGridRow = 2;
     fx.showSections([&](QDialog* w) {
         auto* s = test::sections(w);
         s->mnuEdit_Click();
@@ -248,7 +248,7 @@ void TestFlowData::optionAlreadyHeldChangesNothing()
     test::DitchFixture fx(*env);
     fx.addSection(section(1, "CRM", {{"ACCQ2", "13.00"}, {"INTENSITYVAL", "CIN"}, {"TC", "7.5"},
                                      {"ACC_AREA", "2.500"}, {"AREABUFSTR1", "1,2"}}));
-    app.SectionGridRow = 1;
+    app.windows.SectionGridRow = 1;
     fx.showSections([&](QDialog* w) {
         auto* s = test::sections(w);
         s->mnuEdit_Click();
@@ -378,7 +378,7 @@ void TestFlowData::pageOfARationalSection()
                       {"TC", "5.0"},      {"AREAVAL", areaCode}, {"INTENSITYVAL", intensityCode}};
     fx.addSection(section(1, "CRM", flow));
     fx.addSection(section(2, "CRM", flow));
-    app.SectionGridRow = static_cast<qint16>(row);
+    app.windows.SectionGridRow = static_cast<qint16>(row);
     fx.showSections([&](QDialog* w) {
         auto* s = test::sections(w);
         QCOMPARE(s->inphmmph->text(), units == "METRIC" ? QStringLiteral("mm/hr") : QStringLiteral("in/hr"));
@@ -407,7 +407,7 @@ void TestFlowData::pageShowsTheFirstSectionsOption()
     test::DitchFixture fx(*env);
     fx.addSection(section(1, "INP", {{"ACCQ2", "2.5"}}));
     fx.addSection(section(2, "CRM", {{"INTENSITYVAL", "CIN"}}));
-    app.SectionGridRow = 2;
+    app.windows.SectionGridRow = 2;
     fx.showSections([&](QDialog* w) {
         auto* s = test::sections(w);
         showFlowPage(s);

@@ -2,7 +2,7 @@
 // C × A and the totals, the editable C ranges, the four comma lists, the
 // accumulated values, and a CANCEL that leaves the section as it was.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/text_box.h"
 #include "sections/frmCSarea.h"
 #include "support/section_fixture.h"
@@ -178,8 +178,8 @@ void TestLandUseDialog::every_c_of_the_table()
 void TestLandUseDialog::worked_example_typed_and_saved()
 {
     test::onSectionWindow(*env, "ENGLISH", [&](frmsectionmain* s) {
-        app.PrevAccArea = "10.5";
-        app.PrevAccCA = "4.2";
+        app.chain.PrevAccArea = "10.5";
+        app.chain.PrevAccCA = "4.2";
         showLandUse(s, [&](frmCSarea* d) {
             test::enter(d->Area1[0], "2.5");
             test::enter(d->Area3[0], "1");
@@ -237,8 +237,8 @@ void TestLandUseDialog::reopened_from_the_saved_lists()
 void TestLandUseDialog::empty_section_saved()
 {
     test::onSectionWindow(*env, "ENGLISH", [&](frmsectionmain* s) {
-        app.PrevAccArea = "12.5";
-        app.PrevAccCA = "6.25";
+        app.chain.PrevAccArea = "12.5";
+        app.chain.PrevAccCA = "6.25";
         showLandUse(s, [&](frmCSarea* d) {
             for (TextBox* box : d->Area3)
                 QCOMPARE(box->text(), QString());

@@ -2,7 +2,7 @@
 // section's lookup, Cf x C x A x i per storm, the floor at the previous
 // section's discharge, and a chain of three sections computed down a ditch.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "core/numbers.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"
@@ -74,7 +74,7 @@ void TestRationalDischarge::editOnFlowPage(const QString& units, const QList<Fie
                                            const test::SectionScript& body)
 {
     fx = std::make_unique<test::DitchFixture>(*env, units);
-    app.ProjectCounty = kCounty;
+    app.project.ProjectCounty = kCounty;
     for (const Fields& f : sections)
         fx->addSection(f);
     test::editingOnFlowPage(*env, *fx, row, body);
@@ -189,7 +189,7 @@ void TestRationalDischarge::chainOfThreeSections()
     // Lining velocities 3.00 (section 1) and 2.50 (section 2) give the travel
     // times 5 and 6 minutes.
     fx = std::make_unique<test::DitchFixture>(*env, "ENGLISH", test::DitchStations{"0", "00.00", "30", "00.00"});
-    app.ProjectCounty = kCounty;
+    app.project.ProjectCounty = kCounty;
     fx->addLining("1", {{"VELOCITY", "3.00"}});
     fx->addLining("2", {{"VELOCITY", "2.50"}});
 
@@ -234,8 +234,8 @@ void TestRationalDischarge::chainOfThreeSections()
             s->section_area->setText(num::formatNumber(step.ownArea, "0.000"));
             s->section_CA->setText(num::formatNumber(step.ownCA, "0.000"));
             s->accumulated_area->setText(
-                num::formatNumber(step.ownArea + num::toNumber(app.PrevAccArea), "0.000"));
-            s->accumulated_CA->setText(num::formatNumber(step.ownCA + num::toNumber(app.PrevAccCA), "0.000"));
+                num::formatNumber(step.ownArea + num::toNumber(app.chain.PrevAccArea), "0.000"));
+            s->accumulated_CA->setText(num::formatNumber(step.ownCA + num::toNumber(app.chain.PrevAccCA), "0.000"));
             QTest::mouseClick(s->Cmddischarge, Qt::LeftButton);
             QCOMPARE(s->Tc->text(), step.tc);
             QCOMPARE(intensities(s), step.intensities);

@@ -2,7 +2,7 @@
 // lining velocity of the previous section, and the defaults that continue the
 // chain in a new section.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/flex_grid.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"
@@ -33,13 +33,13 @@ QStringList chainTexts(const frmsectionmain* s)
 {
     return {s->PrevSectionNumber, s->PrevShapeCode,      s->PrevToStationL,    s->PrevToStationR,
             s->PrevOutletElevation, s->PrevBottomWidth,  s->PrevLeftSideSlope, s->PrevRightSideSlope,
-            s->PrevHeight,        s->PrevFreeboard,      app.PrevAccQ2,        app.PrevAccQ10,
-            app.PrevAccQ50,       app.PrevAccQ100};
+            s->PrevHeight,        s->PrevFreeboard,      app.chain.PrevAccQ2,        app.chain.PrevAccQ10,
+            app.chain.PrevAccQ50,       app.chain.PrevAccQ100};
 }
 
 QStringList rationalTexts()
 {
-    return {app.PrevAccArea, app.PrevAccCA, app.PrevI2, app.PrevI10, app.PrevI50, app.PrevI100};
+    return {app.chain.PrevAccArea, app.chain.PrevAccCA, app.chain.PrevI2, app.chain.PrevI10, app.chain.PrevI50, app.chain.PrevI100};
 }
 
 } // namespace
@@ -87,14 +87,14 @@ void TestSectionChain::previousSectionValues()
     test::DitchFixture fx(*env);
     fx.addSection(sectionRow("U1", 0, 500, upstream(option, tc)));
     fx.addSection(sectionRow("U2", 500, 900, {{"DISCHARGEVAL", option}, {"ACCQ2", "9.99"}}));
-    app.PrevTc = 7.5; // left by an earlier read
-    app.SectionGridRow = static_cast<qint16>(row);
+    app.chain.PrevTc = 7.5; // left by an earlier read
+    app.windows.SectionGridRow = static_cast<qint16>(row);
     fx.showSections([&](QDialog* w) {
         auto* s = sections(w);
         QCOMPARE(s->flexgrid2->row(), row);
         QCOMPARE(chainTexts(s), chain);
         QCOMPARE(rationalTexts(), rational);
-        QCOMPARE(app.PrevTc, prevTc);
+        QCOMPARE(app.chain.PrevTc, prevTc);
         s->mnuExit_Click();
     });
 }
@@ -119,15 +119,15 @@ void TestSectionChain::previousLiningVelocity()
     fx.addSection(sectionRow("1", 0, 500, {{"DISCHARGEVAL", "CRM"}}));
     fx.addSection(sectionRow("2", 500, 900, {{"DISCHARGEVAL", "CRM"}}));
     if (!ditch.isEmpty())
-        app.ProjectConn->execute("INSERT INTO SECTION_LINING (DITCH_NUMBER, SECTION_NUMBER, VELOCITY) VALUES (?, ?, ?)",
+        app.project.ProjectConn->execute("INSERT INTO SECTION_LINING (DITCH_NUMBER, SECTION_NUMBER, VELOCITY) VALUES (?, ?, ?)",
                                  {ditch, "1", velocity});
-    app.PrevVelocity = "9.99";
-    app.SectionGridRow = 2;
+    app.chain.PrevVelocity = "9.99";
+    app.windows.SectionGridRow = 2;
     fx.showSections([&](QDialog* w) {
         auto* s = sections(w);
         QCOMPARE(s->PrevSectionNumber, QStringLiteral("1"));
         s->GetPreviousLiningVelocity();
-        QCOMPARE(app.PrevVelocity, expected);
+        QCOMPARE(app.chain.PrevVelocity, expected);
         s->mnuExit_Click();
     });
 }

@@ -2,7 +2,7 @@
 // Save with its checks, Delete, and how a refusal of the database or of a
 // check is handled.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/field_events.h"
 #include "platform/flex_grid.h"
 #include "platform/option_button.h"
@@ -42,7 +42,7 @@ Fields pairs(const QStringList& list)
 int sectionRows()
 {
     db::RecordSet rs;
-    rs.open(app.ProjectConn, "SELECT COUNT(*) AS N FROM DITCH_SECTION");
+    rs.open(app.project.ProjectConn, "SELECT COUNT(*) AS N FROM DITCH_SECTION");
     return rs.field("N").toInt();
 }
 
@@ -96,7 +96,7 @@ void TestSectionEditing::addStartsANewSectionAfterTheLast()
 {
     test::DitchFixture fx(*env, "ENGLISH", kDitch);
     threeSections(fx);
-    app.SectionGridRow = 1; // the first row shown: Add still follows the last
+    app.windows.SectionGridRow = 1; // the first row shown: Add still follows the last
     fx.designSections({[&](QDialog* w) {
                            auto* s = sections(w);
                            s->SSTab1->setCurrentIndex(1);
@@ -109,7 +109,7 @@ void TestSectionEditing::addStartsANewSectionAfterTheLast()
                            QVERIFY(!s->flexgrid2->isEnabled());
                            QCOMPARE(s->adoSectionRS->editMode(), db::EditMode::Add);
                            QCOMPARE(s->PrevSectionNumber, QStringLiteral("S3"));
-                           QCOMPARE(app.PrevAccQ2, QStringLiteral("3.00"));
+                           QCOMPARE(app.chain.PrevAccQ2, QStringLiteral("3.00"));
                            QCOMPARE(s->section_number->text(), QString());
                            QVERIFY(s->section_number->isEnabled());
                            QVERIFY(s->Tc->isEnabled());
@@ -121,7 +121,7 @@ void TestSectionEditing::addStartsANewSectionAfterTheLast()
                            QVERIFY(s->Toolbar1->isPressed(1));
                            // A later section's number does not become the first.
                            test::enter(s->section_number, "S4");
-                           QCOMPARE(app.FirstSectionNumber, QStringLiteral("S1"));
+                           QCOMPARE(app.chain.FirstSectionNumber, QStringLiteral("S1"));
                            env->dialogs().answer(ui::Answer::Yes);
                            s->mnuExit_Click();
                        },
@@ -166,18 +166,18 @@ void TestSectionEditing::numberBoxChecks()
     test::DitchFixture fx(*env, "ENGLISH", kDitch);
     if (withSections)
         threeSections(fx);
-    app.ProjectConn->execute("INSERT INTO DITCH_SECTION (DITCH_NUMBER, SECTION_NUMBER) VALUES ('D2', 'X7')");
+    app.project.ProjectConn->execute("INSERT INTO DITCH_SECTION (DITCH_NUMBER, SECTION_NUMBER) VALUES ('D2', 'X7')");
     QList<test::Script> showings{[&](QDialog* w) {
         auto* s = sections(w);
         if (withSections)
             s->mnuAdd_Click();
         test::type(s->section_number, typed);
-        const db::ConnectionPtr project = app.ProjectConn;
+        const db::ConnectionPtr project = app.project.ProjectConn;
         if (failingLookUp)
-            app.ProjectConn = app.StormConn; // a database without DITCH_SECTION
+            app.project.ProjectConn = app.storm.StormConn; // a database without DITCH_SECTION
         s->inputRefused = false;
         test::tab();
-        app.ProjectConn = project;
+        app.project.ProjectConn = project;
         QCOMPARE(env->dialogs().texts(), messages);
         for (const auto& m : env->dialogs().messages) {
             QCOMPARE(m.icon, ui::Icon::Exclamation);
@@ -187,7 +187,7 @@ void TestSectionEditing::numberBoxChecks()
         QCOMPARE(QApplication::focusWidget() == s->section_number, refused);
         QCOMPARE(s->inputRefused, refused);
         QCOMPARE(s->SSTab1->currentIndex(), 0);
-        QCOMPARE(app.FirstSectionNumber, first);
+        QCOMPARE(app.chain.FirstSectionNumber, first);
         test::enter(s->section_number, "Z9");
         env->dialogs().clear();
         env->dialogs().answer(ui::Answer::Yes);
@@ -307,9 +307,9 @@ void TestSectionEditing::editLoadsTheSectionAbove()
                            QVERIFY(s->mnuSave->isEnabled());
                            QCOMPARE(s->PrevSectionNumber, previous);
                            const int above = row - 1;
-                           QCOMPARE(app.PrevAccQ2, above ? QStringLiteral("%1.00").arg(above) : "0");
+                           QCOMPARE(app.chain.PrevAccQ2, above ? QStringLiteral("%1.00").arg(above) : "0");
                            // Area values come only in a rational-method ditch.
-                           QCOMPARE(app.PrevAccArea,
+                           QCOMPARE(app.chain.PrevAccArea,
                                     above && firstOption == "CRM" ? QStringLiteral("%1.5").arg(above) : "0");
                            QCOMPARE(s->dischargeval->text(), firstOption == "INP" ? "INP" : "CRM");
                            QVERIFY((firstOption == "INP" ? s->option_input_discharge : s->option_dischargeRM)
@@ -483,7 +483,7 @@ void TestSectionEditing::saveStoresANewSection()
                        [&](QDialog* w) {
                            auto* s = sections(w);
                            QCOMPARE(s->screenmode->text(), QStringLiteral("VIEW"));
-                           QCOMPARE(app.SectionGridRow, qint16(row));
+                           QCOMPARE(app.windows.SectionGridRow, qint16(row));
                            QCOMPARE(s->flexgrid2->row(), row);
                            QCOMPARE(s->section_number->text(), QStringLiteral("N1"));
                            s->mnuExit_Click();
@@ -562,7 +562,7 @@ void TestSectionEditing::saveRefusedByTheDatabaseKeepsTheEntries()
                                s->mnuEdit_Click();
                            }
                            test::enter(s->to_sectionL, "40");
-                           app.ProjectConn->execute(QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON DITCH_SECTION "
+                           app.project.ProjectConn->execute(QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON DITCH_SECTION "
                                                                    "BEGIN SELECT RAISE(ABORT, '%2'); END")
                                                         .arg(mode == "ADD" ? "INSERT" : "UPDATE", refusal));
                            s->mnuSave_Click();
@@ -574,9 +574,9 @@ void TestSectionEditing::saveRefusedByTheDatabaseKeepsTheEntries()
                            QVERIFY(s->mnuSave->isEnabled());
                            QCOMPARE(s->section_number->text(), mode == "ADD" ? "S4" : "S2");
                            QCOMPARE(s->to_sectionL->text(), QStringLiteral("40"));
-                           QCOMPARE(app.SectionGridRow, qint16(2));
+                           QCOMPARE(app.windows.SectionGridRow, qint16(2));
                            // Once the database takes it, the same entries are stored.
-                           app.ProjectConn->execute("DROP TRIGGER refuse");
+                           app.project.ProjectConn->execute("DROP TRIGGER refuse");
                            env->dialogs().clear();
                            s->mnuSave_Click();
                        },
@@ -612,7 +612,7 @@ void TestSectionEditing::theDatabaseKeepsSectionNumbersUnique()
                            QCOMPARE(s->screenmode->text(), QStringLiteral("ADD"));
                            QCOMPARE(s->section_number->text(), QStringLiteral("S4"));
                            QCOMPARE(fx.stored("S4", "FROM_SECTION"), QStringLiteral("3000.00"));
-                           app.ProjectConn->execute("DELETE FROM DITCH_SECTION WHERE SECTION_NUMBER = 'S4'");
+                           app.project.ProjectConn->execute("DELETE FROM DITCH_SECTION WHERE SECTION_NUMBER = 'S4'");
                            env->dialogs().clear();
                            s->mnuSave_Click();
                        },
@@ -716,7 +716,7 @@ void TestSectionEditing::deleteTheLastSection()
         fx.addSection(sectionRow(QStringLiteral("S%1").arg(i), (i - 1) * 100, i * 100));
     const QString number = QStringLiteral("S%1").arg(row);
     fx.addLining(number, {{"VELOCITY", "3.00"}});
-    app.ProjectConn->execute("INSERT INTO SECTION_PLOT (DITCH_NUMBER, SECTION_NUMBER) VALUES (?, ?)", {"D1", number});
+    app.project.ProjectConn->execute("INSERT INTO SECTION_PLOT (DITCH_NUMBER, SECTION_NUMBER) VALUES (?, ?)", {"D1", number});
     QList<test::Script> showings{[&](QDialog* w) {
         auto* s = sections(w);
         test::clickRow(s->flexgrid2, row);
@@ -745,7 +745,7 @@ void TestSectionEditing::deleteTheLastSection()
         showings << [&](QDialog* w) {
             auto* s = sections(w);
             QCOMPARE(s->screenmode->text(), QStringLiteral("ADD"));
-            QCOMPARE(app.SectionGridRow, qint16(0));
+            QCOMPARE(app.windows.SectionGridRow, qint16(0));
             env->dialogs().answer(ui::Answer::Yes);
             test::type(s->section_number, "S9");
             s->mnuExit_Click();
@@ -756,8 +756,8 @@ void TestSectionEditing::deleteTheLastSection()
     QCOMPARE(sectionRows(), gone ? count - 1 : count);
     QCOMPARE(fx.stored(number, "SECTION_NUMBER"), gone ? QStringLiteral("<no row>") : number);
     // Only the DITCH_SECTION row goes.
-    QVERIFY(db::exists(app.ProjectConn, "SELECT 1 FROM SECTION_LINING WHERE SECTION_NUMBER = ?", {number}));
-    QVERIFY(db::exists(app.ProjectConn, "SELECT 1 FROM SECTION_PLOT WHERE SECTION_NUMBER = ?", {number}));
+    QVERIFY(db::exists(app.project.ProjectConn, "SELECT 1 FROM SECTION_LINING WHERE SECTION_NUMBER = ?", {number}));
+    QVERIFY(db::exists(app.project.ProjectConn, "SELECT 1 FROM SECTION_PLOT WHERE SECTION_NUMBER = ?", {number}));
 }
 
 void TestSectionEditing::deleteRefusedByTheDatabase()
@@ -765,7 +765,7 @@ void TestSectionEditing::deleteRefusedByTheDatabase()
     test::DitchFixture fx(*env, "ENGLISH", kDitch);
     fx.addSection(sectionRow("S1", 0, 100));
     fx.addSection(sectionRow("S2", 100, 200));
-    app.ProjectConn->execute(
+    app.project.ProjectConn->execute(
         "CREATE TRIGGER refuse BEFORE DELETE ON DITCH_SECTION BEGIN SELECT RAISE(ABORT, 'the file is read-only'); "
         "END");
     fx.designSections({[&](QDialog* w) {

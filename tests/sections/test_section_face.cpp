@@ -1,7 +1,7 @@
 // The section window's face: the texts its neighbours read of the section
 // shown, and the named writes through which they change it.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/flex_grid.h"
 #include "sections/frmsectionmain.h"
 #include "support/section_fixture.h"
@@ -40,7 +40,7 @@ void TestSectionFace::faceOfTheSectionShown()
                                     {"GRDISTBUFSTR", "0,5,10,15,20,,,"}, {"GRELEVBUFSTR", "10,9,8,9,10,,,"},
                                     {"ACCQ2", "1.5"}, {"ACCQ100", "3.25"}, {"TCSTR1", "10,300,5.2"},
                                     {"AREABUFSTR1", "1.2,,0.4"}}));
-    app.SectionGridRow = 2;
+    app.windows.SectionGridRow = 2;
     fx.showSections([&](QDialog* w) {
         frmsectionmain* s = test::sections(w);
         const SectionFace f = s->face();
@@ -75,8 +75,8 @@ void TestSectionFace::sectionAreaAccumulates()
 {
     test::onSectionWindow(*env, "ENGLISH", [&](frmsectionmain* s) {
         // 2.5 acres and C x A 1.1 from the sections above.
-        app.PrevAccArea = QStringLiteral("2.5");
-        app.PrevAccCA = QStringLiteral("1.1");
+        app.chain.PrevAccArea = QStringLiteral("2.5");
+        app.chain.PrevAccCA = QStringLiteral("1.1");
         s->SetSectionArea("0.750", "0.600");
         QCOMPARE(test::texts({s->section_area, s->section_CA, s->accumulated_area, s->accumulated_CA}),
                  (QStringList{"0.750", "0.600", "3.250", "1.700"}));

@@ -4,7 +4,7 @@
 // and freeboard defaults.
 
 #include "platform/option_button.h"
-#include "core/bed_slope.h"
+#include "core/sections/bed_slope.h"
 #include "support/env.h"
 #include "support/section_fixture.h"
 #include "support/window_test.h"

@@ -2,7 +2,7 @@
 // facts of the first section, the selection of a row by click and by
 // keyboard, the display formats of the bound boxes and the number look-up.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/flex_grid.h"
 #include "platform/text_box.h"
 #include "support/section_fixture.h"
@@ -74,7 +74,7 @@ void TestSectionRecord::chainOrder()
         auto* s = sections(w);
         QCOMPARE(test::gridNumbers(s->flexgrid2), order);
         QCOMPARE(recordNumbers(s->adoSectionRS), order);
-        QCOMPARE(app.FirstSectionNumber, order.first());
+        QCOMPARE(app.chain.FirstSectionNumber, order.first());
         s->mnuExit_Click();
     });
 }
@@ -103,20 +103,20 @@ void TestSectionRecord::firstSectionFacts()
         // A later section running the other way does not count.
         fx.addSection(sectionRow("F2", 900, increasing ? 100 : 1000, {{"DISCHARGEVAL", "INP"}}));
     }
-    app.FirstSectionNumber = "stale";
-    app.StationsIncreasing = !increasing;
+    app.chain.FirstSectionNumber = "stale";
+    app.chain.StationsIncreasing = !increasing;
     fx.showSections([&](QDialog* w) {
         auto* s = sections(w);
         if (withSections) {
-            QCOMPARE(app.FirstSectionNumber, QStringLiteral("F1"));
+            QCOMPARE(app.chain.FirstSectionNumber, QStringLiteral("F1"));
         } else {
             // The empty ditch's number box has not been left yet.
-            QCOMPARE(app.FirstSectionNumber, QString());
+            QCOMPARE(app.chain.FirstSectionNumber, QString());
             env->dialogs().answer(ui::Answer::Yes);
             test::type(s->section_number, "N");
         }
         QCOMPARE(s->FirstSectionDischargeOption, option);
-        QCOMPARE(app.StationsIncreasing, increasing);
+        QCOMPARE(app.chain.StationsIncreasing, increasing);
         s->mnuExit_Click();
     });
 }
@@ -145,7 +145,7 @@ void TestSectionRecord::selectingARow()
     fx.addSection(sectionRow("S1", 0, 300, {{"ACCQ2", "1.50"}, {"EL_OUT_RTTR", "99.00"}, {"SSOPTIONVAL", "REC"}}));
     fx.addSection(sectionRow("S2", 300, 600, {{"ACCQ2", "2.50"}, {"EL_OUT_RTTR", "98.00"}, {"SSOPTIONVAL", "TRA"}}));
     fx.addSection(sectionRow("S3", 600, 900, {{"ACCQ2", "3.50"}, {"EL_OUT_RTTR", "97.00"}}));
-    app.SectionGridRow = static_cast<qint16>(from);
+    app.windows.SectionGridRow = static_cast<qint16>(from);
     fx.showSections([&](QDialog* w) {
         auto* s = sections(w);
         QCOMPARE(s->flexgrid2->row(), from);
@@ -158,7 +158,7 @@ void TestSectionRecord::selectingARow()
         }
         const QString number = QStringLiteral("S%1").arg(row);
         QCOMPARE(s->flexgrid2->row(), row);
-        QCOMPARE(app.SectionGridRow, qint16(row));
+        QCOMPARE(app.windows.SectionGridRow, qint16(row));
         QCOMPARE(s->flexgrid2->text(), number);
         QCOMPARE(s->section_number->text(), number);
         QCOMPARE(s->lblStatus->text(), number);
@@ -168,12 +168,12 @@ void TestSectionRecord::selectingARow()
             QCOMPARE(s->PrevSectionNumber, QString());
             QCOMPARE(s->PrevShapeCode, QStringLiteral("0"));
             QCOMPARE(s->PrevOutletElevation, QStringLiteral("0"));
-            QCOMPARE(app.PrevAccQ2, QStringLiteral("0"));
+            QCOMPARE(app.chain.PrevAccQ2, QStringLiteral("0"));
         } else {
             QCOMPARE(s->PrevSectionNumber, QStringLiteral("S%1").arg(row - 1));
             QCOMPARE(s->PrevShapeCode, row == 2 ? "REC" : "TRA");
             QCOMPARE(s->PrevOutletElevation, row == 2 ? "99.00" : "98.00");
-            QCOMPARE(app.PrevAccQ2, row == 2 ? "1.50" : "2.50");
+            QCOMPARE(app.chain.PrevAccQ2, row == 2 ? "1.50" : "2.50");
         }
         s->mnuExit_Click();
     });
@@ -289,14 +289,14 @@ void TestSectionRecord::searchSections()
     QFETCH(bool, found);
     test::DitchFixture fx(*env);
     fx.addSection(sectionRow("5", 0, 300));
-    app.ProjectConn->execute("INSERT INTO DITCH_SECTION (DITCH_NUMBER, SECTION_NUMBER) VALUES ('D2', '7')");
+    app.project.ProjectConn->execute("INSERT INTO DITCH_SECTION (DITCH_NUMBER, SECTION_NUMBER) VALUES ('D2', '7')");
     fx.showSections([&](QDialog* w) {
         auto* s = sections(w);
-        const db::ConnectionPtr project = app.ProjectConn;
+        const db::ConnectionPtr project = app.project.ProjectConn;
         if (failing)
-            app.ProjectConn = app.StormConn; // a database without DITCH_SECTION
+            app.project.ProjectConn = app.storm.StormConn; // a database without DITCH_SECTION
         QCOMPARE(s->search_sections(value, fieldName), found);
-        app.ProjectConn = project;
+        app.project.ProjectConn = project;
         s->mnuExit_Click();
     });
 }

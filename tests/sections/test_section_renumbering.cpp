@@ -2,7 +2,7 @@
 // rows rewritten (DITCH_SECTION and SECTION_LINING of the ditch, in one
 // transaction) and the analysis row left under the old number.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/flex_grid.h"
 #include "platform/text_box.h"
 #include "sections/frmsectionmodify.h"
@@ -27,7 +27,7 @@ const QString kConfirm = QStringLiteral("Modify current Section Number - 2 ?");
 
 bool hasRow(const char* table, const QString& ditch, const QString& section)
 {
-    return db::exists(app.ProjectConn,
+    return db::exists(app.project.ProjectConn,
                       QStringLiteral("SELECT 1 FROM %1 WHERE DITCH_NUMBER = ? AND SECTION_NUMBER = ?").arg(table),
                       {ditch, section});
 }
@@ -71,11 +71,11 @@ void TestSectionRenumbering::renumbersTheSectionAndItsLiningRow()
     fx.addSection(sectionRow("3", 900, 1200));
     if (lining)
         fx.addLining("2", {{"VELOCITY", "3.10"}});
-    app.ProjectConn->execute("INSERT INTO SECTION_PLOT (DITCH_NUMBER, SECTION_NUMBER) VALUES ('D1', '2')");
+    app.project.ProjectConn->execute("INSERT INTO SECTION_PLOT (DITCH_NUMBER, SECTION_NUMBER) VALUES ('D1', '2')");
     // Another ditch with sections of the same numbers, and a lining row.
     for (const char* n : {"2", "7"}) {
-        app.ProjectConn->execute("INSERT INTO DITCH_SECTION (DITCH_NUMBER, SECTION_NUMBER) VALUES ('D2', ?)", {n});
-        app.ProjectConn->execute("INSERT INTO SECTION_LINING (DITCH_NUMBER, SECTION_NUMBER) VALUES ('D2', ?)", {n});
+        app.project.ProjectConn->execute("INSERT INTO DITCH_SECTION (DITCH_NUMBER, SECTION_NUMBER) VALUES ('D2', ?)", {n});
+        app.project.ProjectConn->execute("INSERT INTO SECTION_LINING (DITCH_NUMBER, SECTION_NUMBER) VALUES ('D2', ?)", {n});
     }
     fx.designSections({[&](QDialog* w) {
                            auto* s = sections(w);
@@ -107,8 +107,8 @@ void TestSectionRenumbering::renumbersTheSectionAndItsLiningRow()
     QCOMPARE(env->dialogs().messages[0].icon, ui::Icon::Exclamation);
     QCOMPARE(env->dialogs().messages[0].buttons, ui::Buttons::YesNo);
     QCOMPARE(env->dialogs().messages[1].icon, ui::Icon::Information);
-    QCOMPARE(app.CurrentSectionNumber, QStringLiteral("2"));
-    QCOMPARE(app.NewSectionNumber, newNumber);
+    QCOMPARE(app.windows.CurrentSectionNumber, QStringLiteral("2"));
+    QCOMPARE(app.windows.NewSectionNumber, newNumber);
     QVERIFY(hasRow("DITCH_SECTION", "D1", newNumber));
     QVERIFY(!hasRow("DITCH_SECTION", "D1", "2"));
     QCOMPARE(hasRow("SECTION_LINING", "D1", newNumber), lining);
@@ -140,7 +140,7 @@ void TestSectionRenumbering::nothingToDo()
     fx.addSection(sectionRow("1", 0, 500));
     fx.addSection(sectionRow("2", 500, 900));
     fx.addLining("2", {});
-    app.NewSectionNumber = "stale";
+    app.windows.NewSectionNumber = "stale";
     fx.designSections({[&](QDialog* w) {
                            auto* s = sections(w);
                            test::clickRow(s->flexgrid2, 2);
@@ -166,7 +166,7 @@ void TestSectionRenumbering::nothingToDo()
                            s->mnuExit_Click();
                        }});
     QCOMPARE(env->dialogs().texts(), messages);
-    QCOMPARE(app.NewSectionNumber, path == "No" ? QStringLiteral("stale") : QString());
+    QCOMPARE(app.windows.NewSectionNumber, path == "No" ? QStringLiteral("stale") : QString());
     QVERIFY(hasRow("DITCH_SECTION", "D1", "2"));
     QVERIFY(hasRow("SECTION_LINING", "D1", "2"));
     QVERIFY(!hasRow("DITCH_SECTION", "D1", "55"));
@@ -198,11 +198,11 @@ void TestSectionRenumbering::refusedNumbers()
                            test::expectModal("frmsectionmodify", [&](QDialog* d) {
                                auto* m = dialog(d);
                                test::type(m->newsectionnumber, typed);
-                               const db::ConnectionPtr project = app.ProjectConn;
+                               const db::ConnectionPtr project = app.project.ProjectConn;
                                if (failingLookUp)
-                                   app.ProjectConn = app.StormConn; // a database without these tables
+                                   app.project.ProjectConn = app.storm.StormConn; // a database without these tables
                                m->cmdmodaccept->click();
-                               app.ProjectConn = project;
+                               app.project.ProjectConn = project;
                                QVERIFY(m->isVisible());
                                QCOMPARE(m->newsectionnumber->text(), QString());
                                QCOMPARE(env->dialogs().last().text, kInUse);
@@ -216,9 +216,9 @@ void TestSectionRenumbering::refusedNumbers()
     QCOMPARE(env->dialogs().texts(), (QStringList{kConfirm, kInUse}));
     QVERIFY(hasRow("DITCH_SECTION", "D1", "2"));
     QVERIFY(hasRow("DITCH_SECTION", "D1", "1"));
-    QCOMPARE(db::exists(app.ProjectConn, "SELECT 1 FROM SECTION_LINING WHERE SECTION_NUMBER = '2' AND VELOCITY = '2.00'"),
+    QCOMPARE(db::exists(app.project.ProjectConn, "SELECT 1 FROM SECTION_LINING WHERE SECTION_NUMBER = '2' AND VELOCITY = '2.00'"),
              true);
-    QCOMPARE(db::exists(app.ProjectConn, "SELECT 1 FROM SECTION_LINING WHERE SECTION_NUMBER = '9' AND VELOCITY = '5.00'"),
+    QCOMPARE(db::exists(app.project.ProjectConn, "SELECT 1 FROM SECTION_LINING WHERE SECTION_NUMBER = '9' AND VELOCITY = '5.00'"),
              true);
 }
 
@@ -254,7 +254,7 @@ void TestSectionRenumbering::aFailedUpdateChangesNothing()
     fx.addSection(sectionRow("1", 0, 500));
     fx.addSection(sectionRow("2", 500, 900));
     fx.addLining("2", {{"VELOCITY", "2.00"}});
-    app.ProjectConn->execute("CREATE TRIGGER refuse BEFORE UPDATE ON SECTION_LINING "
+    app.project.ProjectConn->execute("CREATE TRIGGER refuse BEFORE UPDATE ON SECTION_LINING "
                              "BEGIN SELECT RAISE(ABORT, 'the lining table is locked'); END");
     fx.designSections({[&](QDialog* w) {
                            auto* s = sections(w);

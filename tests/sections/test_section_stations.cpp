@@ -2,9 +2,9 @@
 // length in both unit systems, the checks of the FROM and TO stations against
 // the ditch and its direction, and Save after a check refused its input.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "core/numbers.h"
-#include "core/station_values.h"
+#include "core/sections/station_values.h"
 #include "support/env.h"
 #include "support/section_fixture.h"
 #include "support/window_test.h"
@@ -432,9 +432,9 @@ void TestSectionStations::closingWindowSkipsFromHundreds()
     fx.addSection(test::storedSection("1", "0", "00.00", "5", "00.00"));
     test::editingFirstSection(*env, fx, [&](frmsectionmain* s) {
         test::type(s->from_sectionL, "3");
-        app.SectionFormDone = closing;
+        app.windows.SectionFormDone = closing;
         test::tab();
-        app.SectionFormDone = false;
+        app.windows.SectionFormDone = false;
         QCOMPARE(s->section_length->text(), length);
     });
 }

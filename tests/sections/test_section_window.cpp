@@ -3,7 +3,7 @@
 // enabling by mode, the tool bar, Refresh, Exit, the close box and the
 // register's Design Sections loop.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "ditches/frmflex.h"
 #include "platform/flex_grid.h"
 #include "platform/status_bar.h"
@@ -113,7 +113,7 @@ void TestSectionWindow::openingADitchWithoutSections()
         auto* s = sections(w);
         QCOMPARE(s->screenmode->text(), QStringLiteral("ADD"));
         QCOMPARE(s->flexgrid2->rows(), 1); // the header only
-        QCOMPARE(app.SectionGridRow, qint16(0));
+        QCOMPARE(app.windows.SectionGridRow, qint16(0));
         QCOMPARE(s->lblStatus->text(), QString());
         QVERIFY(!s->mnuLiningDesign->isEnabled());
         QVERIFY(!s->mnuCopy->isEnabled());
@@ -135,8 +135,8 @@ void TestSectionWindow::openingADitchWithoutSections()
     QCOMPARE(question.buttons, ui::Buttons::YesNo);
     QCOMPARE(question.icon, ui::Icon::Information);
     QCOMPARE(question.title, QStringLiteral("Brookmeld"));
-    QVERIFY(app.SectionFormDone);
-    QVERIFY(!db::exists(app.ProjectConn, "SELECT 1 FROM DITCH_SECTION"));
+    QVERIFY(app.windows.SectionFormDone);
+    QVERIFY(!db::exists(app.project.ProjectConn, "SELECT 1 FROM DITCH_SECTION"));
 }
 
 void TestSectionWindow::openingSelectsTheRememberedRow_data()
@@ -159,12 +159,12 @@ void TestSectionWindow::openingSelectsTheRememberedRow()
     fx.addSection(sectionRow("B", 300, 600, {{"ACCQ2", "2.00"}}));
     fx.addSection(sectionRow("C", 600, 1000, {{"ACCQ2", "3.00"}}));
     const QString number = QStringList{"A", "B", "C"}[row - 1];
-    app.SectionGridRow = static_cast<qint16>(remembered);
+    app.windows.SectionGridRow = static_cast<qint16>(remembered);
     fx.showSections([&](QDialog* w) {
         auto* s = sections(w);
         QCOMPARE(s->screenmode->text(), QStringLiteral("VIEW"));
         QCOMPARE(s->flexgrid2->row(), row);
-        QCOMPARE(app.SectionGridRow, qint16(row));
+        QCOMPARE(app.windows.SectionGridRow, qint16(row));
         QCOMPARE(s->flexgrid2->text(), number);
         QCOMPARE(s->section_number->text(), number);
         QCOMPARE(s->lblStatus->text(), number);
@@ -173,7 +173,7 @@ void TestSectionWindow::openingSelectsTheRememberedRow()
         // The previous section of the selected one is loaded.
         const QString previous = row == 1 ? QString() : QString(QChar(u'A' + row - 2));
         QCOMPARE(s->PrevSectionNumber, previous);
-        QCOMPARE(app.PrevAccQ2, row == 1 ? QStringLiteral("0") : QStringLiteral("%1.00").arg(row - 1));
+        QCOMPARE(app.chain.PrevAccQ2, row == 1 ? QStringLiteral("0") : QStringLiteral("%1.00").arg(row - 1));
         s->mnuExit_Click();
     });
 }
@@ -235,11 +235,11 @@ void TestSectionWindow::unitCaptionsAndNumberFormat()
     QFETCH(int, remainderLength);
     test::DitchFixture fx(*env, units);
     fx.addSection(sectionRow("1", 0, 100));
-    app.NumberFormat = QStringLiteral("0.0000"); // as the Tc dialog leaves it
+    app.units.NumberFormat = QStringLiteral("0.0000"); // as the Tc dialog leaves it
     fx.showSections([&](QDialog* w) {
         auto* s = sections(w);
         QCOMPARE(::captions(s), captions);
-        QCOMPARE(app.NumberFormat, format);
+        QCOMPARE(app.units.NumberFormat, format);
         QCOMPARE(s->from_sectionR->maxLength(), remainderLength);
         QCOMPARE(s->to_sectionR->maxLength(), remainderLength);
         QCOMPARE(s->from_sectionL->maxLength(), 5);
@@ -423,7 +423,7 @@ void TestSectionWindow::toolBarSaveAndExit()
                        }});
     QCOMPARE(env->dialogs().texts(), QStringList{"Record Saved"});
     QCOMPARE(fx.stored("1", "TO_SECTION"), QStringLiteral("300.00"));
-    QVERIFY(app.SectionFormDone);
+    QVERIFY(app.windows.SectionFormDone);
 }
 
 void TestSectionWindow::liningDesignInViewModeOnly()
@@ -614,7 +614,7 @@ void TestSectionWindow::leavingAndRefreshing()
     QList<test::Script> showings;
     showings << [&](QDialog* w) {
         auto* s = sections(w);
-        app.SectionGridRow = 2; // the row the reload selects
+        app.windows.SectionGridRow = 2; // the row the reload selects
         if (mode == "ADD" && withSections)
             s->mnuAdd_Click();
         if (mode == "EDIT")
@@ -641,7 +641,7 @@ void TestSectionWindow::leavingAndRefreshing()
             QCOMPARE(s->screenmode->text(), QStringLiteral("VIEW"));
             QCOMPARE(s->flexgrid2->row(), 2);
             QCOMPARE(s->section_number->text(), QStringLiteral("2"));
-            QVERIFY(!app.SectionFormDone);
+            QVERIFY(!app.windows.SectionFormDone);
             s->mnuExit_Click();
         };
     }
@@ -655,7 +655,7 @@ void TestSectionWindow::leavingAndRefreshing()
         };
     }
     fx.designSections(showings);
-    QVERIFY(app.SectionFormDone);
+    QVERIFY(app.windows.SectionFormDone);
     // Nothing of the discarded entries was stored.
     QCOMPARE(fx.stored("8", "SECTION_NUMBER"), QStringLiteral("<no row>"));
     if (withSections)
@@ -670,14 +670,14 @@ void TestSectionWindow::designSectionsLoop()
     test::DitchFixture fx(*env);
     fx.addSection(sectionRow("1", 0, 100));
     fx.addSection(sectionRow("2", 100, 200));
-    app.SelectedDitch = "other";
-    app.SectionGridRow = 2;
-    app.DitchFormDone = true;
+    app.windows.SelectedDitch = "other";
+    app.windows.SectionGridRow = 2;
+    app.windows.DitchFormDone = true;
     int showings = 0;
     test::expectModal("frmsectionmain", [&](QDialog* w) {
         ++showings;
         auto* s = sections(w);
-        QCOMPARE(app.SelectedDitch, QStringLiteral("D1"));
+        QCOMPARE(app.windows.SelectedDitch, QStringLiteral("D1"));
         QCOMPARE(s->section_number->text(), QStringLiteral("1"));
         s->cmdflexrefresh->click();
     });
@@ -687,8 +687,8 @@ void TestSectionWindow::designSectionsLoop()
     });
     fx.reg->cmdsections_Click();
     QCOMPARE(showings, 2);
-    QVERIFY(app.SectionFormDone);
-    QVERIFY(!app.DitchFormDone); // the register's Refresh
+    QVERIFY(app.windows.SectionFormDone);
+    QVERIFY(!app.windows.DitchFormDone); // the register's Refresh
 }
 
 QTEST_MAIN(TestSectionWindow)

@@ -2,7 +2,7 @@
 // boxes of the section shown, metric mm/hr, and the trapped failures that
 // leave the boxes as they were.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/text_box.h"
 #include "sections/frmsectionmain.h"
 #include "sections/storm_intensity.h"
@@ -55,7 +55,7 @@ private:
 void TestStormIntensity::onSection(const QString& units, const test::SectionScript& body)
 {
     test::DitchFixture fx(*env, units);
-    app.ProjectCounty = kCounty;
+    app.project.ProjectCounty = kCounty;
     fx.addSection({{"SECTION_NUMBER", "1"},
                    {"FROM_SECTION", "0.00"},
                    {"TO_SECTION", "900.00"},
@@ -93,12 +93,12 @@ void TestStormIntensity::lookupFillsItsSlot()
     QFETCH(double, intensity);
     test::addStormCounty(env->programFolder(), kCounty, 0, 10, 0.8, kRaintonB);
     test::DitchFixture fx(*env);
-    app.ProjectCounty = kCounty;
-    app.TcMinutes = 5;
+    app.project.ProjectCounty = kCounty;
+    app.storm.TcMinutes = 5;
     GetStormIntensity(static_cast<qint16>(period), static_cast<qint16>(slot));
-    QCOMPARE(app.StormIntensity[static_cast<size_t>(slot)], intensity);
-    QCOMPARE(app.StormIntensity[6], 0.0);
-    QVERIFY(!app.StormRS->isOpen());
+    QCOMPARE(app.storm.StormIntensity[static_cast<size_t>(slot)], intensity);
+    QCOMPARE(app.storm.StormIntensity[6], 0.0);
+    QVERIFY(!app.storm.StormRS->isOpen());
 }
 
 void TestStormIntensity::computedIntensities_data()
@@ -126,9 +126,9 @@ void TestStormIntensity::computedIntensities()
     onSection(units, [&](frmsectionmain* s) {
         s->Intensityval->setText(code);
         s->Tc->setText(tc);
-        ComputeSectionIntensities();
+        ComputeSectionIntensities(*s);
         QCOMPARE(intensities(s), shown);
-        QCOMPARE(app.TcMinutes, tc.toDouble());
+        QCOMPARE(app.storm.TcMinutes, tc.toDouble());
     });
     QVERIFY(env->dialogs().messages.empty());
 }
@@ -139,10 +139,10 @@ void TestStormIntensity::typedIntensitiesAreLeftAlone()
     onSection("ENGLISH", [&](frmsectionmain* s) {
         s->Intensityval->setText("INP");
         s->Tc->setText("15.5");
-        app.TcMinutes = 42;
-        ComputeSectionIntensities();
+        app.storm.TcMinutes = 42;
+        ComputeSectionIntensities(*s);
         QCOMPARE(intensities(s), (QStringList{"1", "2", "3", "4"}));
-        QCOMPARE(app.TcMinutes, 42.0);
+        QCOMPARE(app.storm.TcMinutes, 42.0);
     });
     QVERIFY(env->dialogs().messages.empty());
 }
@@ -179,11 +179,11 @@ void TestStormIntensity::failureLeavesTheBoxes()
     QFETCH(QString, description);
     test::addStormCounty(env->programFolder(), kCounty, 60, 10, 0.8, columns);
     onSection("ENGLISH", [&](frmsectionmain* s) {
-        app.ProjectCounty = county;
+        app.project.ProjectCounty = county;
         s->Tc->setText(tc);
         if (closeStormData)
-            app.StormConn->close();
-        ComputeSectionIntensities();
+            app.storm.StormConn->close();
+        ComputeSectionIntensities(*s);
         QCOMPARE(intensities(s), (QStringList{"1", "2", "3", "4"}));
     });
     QCOMPARE(env->dialogs().messages.size(), size_t(1));
@@ -199,16 +199,16 @@ void TestStormIntensity::failedLookupLeavesEarlierSlots()
     test::addStormCounty(env->programFolder(), kCounty, 0, 10, 0.8, {{"2YEARB", "60"}, {"5YEARB", "70"},
                                                                      {"10YEARB", "80"}, {"25YEARB", ""}});
     onSection("ENGLISH", [&](frmsectionmain* s) {
-        app.StormIntensity.fill(99);
+        app.storm.StormIntensity.fill(99);
         s->Tc->setText("5");
-        ComputeSectionIntensities();
-        QCOMPARE(app.TcMinutes, 5.0);
-        QCOMPARE(app.StormIntensity[0], 6.88);
-        QCOMPARE(app.StormIntensity[1], 8.02);
-        QCOMPARE(app.StormIntensity[2], 9.17);
-        QCOMPARE(app.StormIntensity[3], 0.0); // the failed look-up
-        QCOMPARE(app.StormIntensity[4], 99.0); // never looked up
-        QVERIFY(app.StormRS->isOpen());
+        ComputeSectionIntensities(*s);
+        QCOMPARE(app.storm.TcMinutes, 5.0);
+        QCOMPARE(app.storm.StormIntensity[0], 6.88);
+        QCOMPARE(app.storm.StormIntensity[1], 8.02);
+        QCOMPARE(app.storm.StormIntensity[2], 9.17);
+        QCOMPARE(app.storm.StormIntensity[3], 0.0); // the failed look-up
+        QCOMPARE(app.storm.StormIntensity[4], 99.0); // never looked up
+        QVERIFY(app.storm.StormRS->isOpen());
         QCOMPARE(intensities(s), (QStringList{"1", "2", "3", "4"}));
     });
     QCOMPARE(env->dialogs().texts(), QStringList{"Type mismatch"});
@@ -219,9 +219,9 @@ void TestStormIntensity::countyWithAnApostrophe()
     const QString county = QStringLiteral("O'BRIEN HILLS");
     test::addStormCounty(env->programFolder(), county, 60, 10, 0.8);
     onSection("ENGLISH", [&](frmsectionmain* s) {
-        app.ProjectCounty = county;
+        app.project.ProjectCounty = county;
         s->Tc->setText("5.0");
-        ComputeSectionIntensities();
+        ComputeSectionIntensities(*s);
         QCOMPARE(intensities(s), (QStringList{"6.88", "6.88", "6.88", "6.88"}));
     });
     QVERIFY(env->dialogs().messages.empty());
@@ -234,7 +234,7 @@ void TestStormIntensity::firstOfTwoRowsIsUsed()
     onSection("ENGLISH", [&](frmsectionmain* s) {
         setIntensities(s, {"", "", "", ""});
         s->Tc->setText("15.5");
-        ComputeSectionIntensities();
+        ComputeSectionIntensities(*s);
         QCOMPARE(intensities(s), (QStringList{"4.5", "4.5", "4.5", "4.5"}));
     });
 }

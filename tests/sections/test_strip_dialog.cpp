@@ -2,7 +2,7 @@
 // section, their C × A and totals, the strip lists, the accumulated values
 // and a CANCEL that leaves the section as it was.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/text_box.h"
 #include "sections/frmstrip.h"
 #include "support/section_fixture.h"
@@ -59,8 +59,8 @@ void TestStripDialog::worked_example_typed_and_saved()
     test::onSectionWindow(*env, "ENGLISH", [&](frmsectionmain* s) {
         s->section_length->setText("600");
         s->areabufstr2->setText("2.500,,,,,,,,,,"); // a land-use list of before: emptied
-        app.PrevAccArea = "2.5";
-        app.PrevAccCA = "1.2";
+        app.chain.PrevAccArea = "2.5";
+        app.chain.PrevAccCA = "1.2";
         showStrip(s, [&](frmstrip* d) {
             test::enter(d->stripW[0], "24");
             test::tab(); // through the pavement's C

@@ -2,7 +2,7 @@
 // typed height and length, SAVE with the 5-minute floor, the stored inputs,
 // the messages, and a SAVE or CANCEL that leave the section's Tc alone.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/text_box.h"
 #include "sections/frmTcRM.h"
 #include "support/section_fixture.h"
@@ -81,7 +81,7 @@ void TestTcDialog::typed_inputs_saved()
         QCOMPARE(s->TcStr1->text(), savedList);
         QVERIFY(s->Check_ComputeTc->isChecked());
         // The dialog's format stays in force in the section window.
-        QCOMPARE(app.NumberFormat, QStringLiteral("0.000"));
+        QCOMPARE(app.units.NumberFormat, QStringLiteral("0.000"));
     });
     QVERIFY(env->dialogs().messages.empty());
 }
@@ -101,7 +101,7 @@ void TestTcDialog::metric_project_in_metres()
         });
         QCOMPARE(s->Tc->text(), QStringLiteral("8.8836"));
         QCOMPARE(s->TcStr1->text(), QStringLiteral("3.0000,300.0000,8.8836"));
-        QCOMPARE(app.NumberFormat, QStringLiteral("0.0000"));
+        QCOMPARE(app.units.NumberFormat, QStringLiteral("0.0000"));
     });
 }
 

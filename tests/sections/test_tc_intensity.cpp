@@ -2,7 +2,7 @@
 // boxes, the Tc box with its floor and its question after the Tc dialog,
 // "COMPUTE Tc", and the travel-time Tc of later sections.
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/flex_grid.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"
@@ -82,7 +82,7 @@ private:
 void TestTcIntensity::editOnFlowPage(const QList<Fields>& sections, int row, const test::SectionScript& body)
 {
     fx = std::make_unique<test::DitchFixture>(*env);
-    app.ProjectCounty = kCounty;
+    app.project.ProjectCounty = kCounty;
     for (const Fields& f : sections)
         fx->addSection(f);
     test::editingOnFlowPage(*env, *fx, row, body);
@@ -359,7 +359,7 @@ void TestTcIntensity::travelTime()
     editOnFlowPage(sections, 2, [&](frmsectionmain* s) {
         if (lining != "none")
             fx->addLining("1", {{"VELOCITY", lining}});
-        app.PrevVelocity = "9"; // another section's, read before
+        app.chain.PrevVelocity = "9"; // another section's, read before
         QVERIFY(s->Option_Input_I->isChecked());
         s->Option_Compute_I->click();
         QCOMPARE(s->Intensityval->text(), QStringLiteral("CIN"));
@@ -394,18 +394,18 @@ void TestTcIntensity::storedTcNotANumberGivesPrevTcZero()
 {
     QFETCH(QString, storedTc);
     fx = std::make_unique<test::DitchFixture>(*env);
-    app.ProjectCounty = kCounty;
+    app.project.ProjectCounty = kCounty;
     fx->addSection(section(1, {{"INTENSITYVAL", "CIN"}, {"TC", "12.5"}}));
     fx->addSection(section(2, {{"INTENSITYVAL", "CIN"}, {"TC", storedTc}}));
     fx->addSection(section(3, {{"INTENSITYVAL", "INP"}, {"TC", "40"}}));
     fx->addLining("2", {{"VELOCITY", "3.00"}});
-    app.SectionGridRow = 2;
+    app.windows.SectionGridRow = 2;
     fx->showSections([&](QDialog* w) {
         auto* s = test::sections(w);
-        QCOMPARE(app.PrevTc, 12.5); // section 1 above section 2
+        QCOMPARE(app.chain.PrevTc, 12.5); // section 1 above section 2
         s->flexgrid2->setRow(3);
         s->flexgrid2_Click();
-        QCOMPARE(app.PrevTc, 0.0);
+        QCOMPARE(app.chain.PrevTc, 0.0);
         s->mnuEdit_Click();
         s->SSTab1->setCurrentIndex(1);
         s->Option_Compute_I->click();

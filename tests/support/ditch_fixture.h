@@ -5,7 +5,7 @@
 // window over an open project.
 
 #include "app/frmsoftwaremain.h"
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "ditches/frmflex.h"
 #include "platform/database.h"
 #include "platform/flex_grid.h"
@@ -27,7 +27,7 @@ struct Ditch {
 // A ditch of the open project.
 inline void insertDitch(const Ditch& d)
 {
-    insertDitch(*app.ProjectConn, {d.number, d.roadway, d.fromL, d.fromR, d.toL, d.toR, app.ProjectID});
+    insertDitch(*app.project.ProjectConn, {d.number, d.roadway, d.fromL, d.fromR, d.toL, d.toR, app.project.ProjectID});
 }
 
 // Ditches with only a number and a road named after it.
@@ -39,7 +39,7 @@ inline void insertDitches(const QStringList& numbers)
 
 inline void insertSection(const QString& table, const QString& ditch, const QString& section)
 {
-    app.ProjectConn->execute(
+    app.project.ProjectConn->execute(
         QStringLiteral("INSERT INTO %1 (DITCH_NUMBER, SECTION_NUMBER) VALUES (?, ?)").arg(table), {ditch, section});
 }
 
@@ -47,7 +47,7 @@ inline void insertSection(const QString& table, const QString& ditch, const QStr
 inline QStringList column(const QString& sql, const db::Params& params = {})
 {
     db::RecordSet rs;
-    rs.open(app.ProjectConn, sql, params);
+    rs.open(app.project.ProjectConn, sql, params);
     return firstFields(rs);
 }
 

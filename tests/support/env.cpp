@@ -1,8 +1,8 @@
 #include "support/env.h"
 
 #include "app/frmProject.h"
-#include "app/shared/app_state.h"
-#include "app/shared/project_database.h"
+#include "shared/app_state.h"
+#include "shared/project_database.h"
 #include "platform/database.h"
 #include "platform/field_events.h"
 #include "platform/files.h"
@@ -53,9 +53,9 @@ int& insertAt()
 
 void endLoops()
 {
-    app.DitchFormDone = true;
-    app.SectionFormDone = true;
-    app.ProjectFormDone = true;
+    app.windows.DitchFormDone = true;
+    app.windows.SectionFormDone = true;
+    app.windows.ProjectFormDone = true;
 }
 
 } // namespace
@@ -164,9 +164,9 @@ void installModalDriver()
 Env::Env() : dialogs_(std::make_shared<ScriptedDialogs>())
 {
     app = AppState{};
-    app.AppTitle = QStringLiteral("BrookmeldVX");
-    app.AppMajorVersion = QStringLiteral("1");
-    app.NumberFormat = QStringLiteral("0.00");
+    app.windows.AppTitle = QStringLiteral("BrookmeldVX");
+    app.windows.AppMajorVersion = QStringLiteral("1");
+    app.units.NumberFormat = QStringLiteral("0.00");
     previous_ = ui::installDialogs(dialogs_);
     fields::installShortcutPrecedence();
     installModalDriver();
@@ -183,10 +183,10 @@ Env::Env() : dialogs_(std::make_shared<ScriptedDialogs>())
 
 Env::~Env()
 {
-    if (app.ProjectConn)
-        app.ProjectConn->close();
-    if (app.StormConn)
-        app.StormConn->close();
+    if (app.project.ProjectConn)
+        app.project.ProjectConn->close();
+    if (app.storm.StormConn)
+        app.storm.StormConn->close();
     app = AppState{};
     ui::installDialogs(previous_);
     files::setProgramFolder(QString());
@@ -229,11 +229,11 @@ void Env::openProject(const QString& file)
 {
     // The program's own open: both connections and the county list, then the
     // project row into the current project.
-    app.ProjectDbPath = file;
+    app.project.ProjectDbPath = file;
     if (!OpenProjectDatabase())
         modalProblems() << QStringLiteral("the project %1 did not open").arg(file);
     frmProject::get_project_records();
-    SetUnitConstants(app.ProjectUnitSystem);
+    SetUnitConstants(app.project.ProjectUnitSystem);
 }
 
 QStringList Env::problems() const

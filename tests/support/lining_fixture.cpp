@@ -1,6 +1,6 @@
 #include "support/lining_fixture.h"
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/database.h"
 #include "platform/text_box.h"
 
@@ -56,7 +56,7 @@ void LiningFixture::addLining(Shape shape, const Fields& fields)
 QString LiningFixture::stored(Shape shape, const QString& field) const
 {
     db::RecordSet rs;
-    rs.open(app.ProjectConn,
+    rs.open(app.project.ProjectConn,
             QStringLiteral("SELECT %1 FROM SECTION_LINING WHERE DITCH_NUMBER = ? AND SECTION_NUMBER = ?").arg(field),
             {ditch.ditch, section(shape)});
     if (rs.recordCount() == 0)
@@ -72,7 +72,7 @@ void LiningFixture::onLining(Shape shape, const LiningScript& body)
 
 void LiningFixture::onSectionAndLining(Shape shape, const SectionScript& before, const LiningScript& body)
 {
-    app.SectionGridRow = static_cast<qint16>(shape);
+    app.windows.SectionGridRow = static_cast<qint16>(shape);
     ditch.showSections([&](QDialog* w) {
         frmsectionmain* s = sections(w);
         before(s);

@@ -1,6 +1,6 @@
 #include "support/plot_fixture.h"
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/database.h"
 #include "platform/modal_window.h"
 #include "platform/text_box.h"
@@ -23,7 +23,7 @@ QStringList plotFieldNames()
 PlotFixture::PlotFixture(Env& e, const QString& units) : env(e)
 {
     env.openProject(env.createProject(QStringLiteral("plot.kpf"), units));
-    app.SelectedDitch = QStringLiteral("D1");
+    app.windows.SelectedDitch = QStringLiteral("D1");
 }
 
 SectionFace PlotFixture::trapezoid()
@@ -48,7 +48,7 @@ SectionFace PlotFixture::trapezoid()
     s.AccQ10 = QStringLiteral("14.2");
     s.AccQ50 = QStringLiteral("20");
     s.AccQ100 = QStringLiteral("25");
-    s.unitSystem = app.ProjectUnitSystem;
+    s.unitSystem = app.project.ProjectUnitSystem;
     return s;
 }
 
@@ -71,13 +71,13 @@ SectionFace PlotFixture::vSection()
     s.AccQ10 = QStringLiteral("10");
     s.AccQ50 = QStringLiteral("20");
     s.AccQ100 = QStringLiteral("20");
-    s.unitSystem = app.ProjectUnitSystem;
+    s.unitSystem = app.project.ProjectUnitSystem;
     return s;
 }
 
-lining::LiningBoxes PlotFixture::trapezoidLining()
+lining::LiningFace PlotFixture::trapezoidLining()
 {
-    lining::LiningBoxes l;
+    lining::LiningFace l;
     l.LDitch_Number = QStringLiteral("D1");
     l.LSection_Number = QStringLiteral("1");
     l.txtFrequency = QStringLiteral("10-Year");
@@ -87,13 +87,13 @@ lining::LiningBoxes PlotFixture::trapezoidLining()
     l.txt_n = QStringLiteral("0.030");
     l.TWchannel = QStringLiteral("1.00");
     l.txttopwidth = QStringLiteral("6.00");
-    app.ChannelSlope = 0.01;
+    l.ChannelSlope = 0.01;
     return l;
 }
 
-lining::LiningBoxes PlotFixture::vSectionLining()
+lining::LiningFace PlotFixture::vSectionLining()
 {
-    lining::LiningBoxes l;
+    lining::LiningFace l;
     l.LDitch_Number = QStringLiteral("D1");
     l.LSection_Number = QStringLiteral("2");
     l.txtFrequency = QStringLiteral("10-Year");
@@ -103,7 +103,7 @@ lining::LiningBoxes PlotFixture::vSectionLining()
     l.txt_n = QStringLiteral("0.030");
     l.TWchannel = QStringLiteral("0.56");
     l.txttopwidth = QStringLiteral("5.61");
-    app.ChannelSlope = 0.1;
+    l.ChannelSlope = 0.1;
     return l;
 }
 
@@ -115,13 +115,13 @@ void PlotFixture::addPlotRow(const QString& section, const PlotFields& fields)
         names << it.key();
         values << it.value();
     }
-    insertRow(*app.ProjectConn, QStringLiteral("SECTION_PLOT"), names, values);
+    insertRow(*app.project.ProjectConn, QStringLiteral("SECTION_PLOT"), names, values);
 }
 
 QList<PlotFields> PlotFixture::storedRows(const QString& section) const
 {
     db::RecordSet rs;
-    rs.open(app.ProjectConn, QStringLiteral("SELECT * FROM SECTION_PLOT WHERE DITCH_NUMBER = ? AND SECTION_NUMBER = ?"),
+    rs.open(app.project.ProjectConn, QStringLiteral("SELECT * FROM SECTION_PLOT WHERE DITCH_NUMBER = ? AND SECTION_NUMBER = ?"),
             {QStringLiteral("D1"), section});
     QList<PlotFields> rows;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
@@ -133,7 +133,7 @@ QList<PlotFields> PlotFixture::storedRows(const QString& section) const
     return rows;
 }
 
-void PlotFixture::open(const SectionFace& section, const lining::LiningBoxes& lining, const PlotScript& script)
+void PlotFixture::open(const SectionFace& section, const lining::LiningFace& lining, const PlotScript& script)
 {
     expectModal(QStringLiteral("frmsectionplot"),
                 [script](QDialog* w) { script(static_cast<frmsectionplot*>(w)); });

@@ -52,10 +52,10 @@ public:
     static SectionFace vSection();
     // The lining boxes after "Analyze Lining" of the trapezoid's 10-year storm
     // (n 0.030, depth 1.00, top width 6.00).
-    static lining::LiningBoxes trapezoidLining();
+    static lining::LiningFace trapezoidLining();
     // ... and of the V section's 10-year storm (depth 0.56, top width 5.61);
-    // it also sets the ChannelSlope that analysis leaves (0.1).
-    static lining::LiningBoxes vSectionLining();
+    // with the bed slope that analysis ran at (0.1).
+    static lining::LiningFace vSectionLining();
 
     // Stores a SECTION_PLOT row of D1.
     void addPlotRow(const QString& section, const PlotFields& fields);
@@ -64,7 +64,7 @@ public:
 
     // Opens the window modally as "Section Summary" does; the script runs
     // inside it and must close it.
-    void open(const SectionFace& section, const lining::LiningBoxes& lining, const PlotScript& script);
+    void open(const SectionFace& section, const lining::LiningFace& lining, const PlotScript& script);
 };
 
 // The texts of a storm row of boxes (2-, 10-, 50-, 100-year).

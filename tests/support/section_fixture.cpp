@@ -1,6 +1,6 @@
 #include "support/section_fixture.h"
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "ditches/frmflex.h"
 #include "platform/database.h"
 #include "platform/flex_grid.h"
@@ -24,7 +24,7 @@ void insertFields(const QString& table, QStringList names, QStringList values, c
         names << it.key();
         values << it.value();
     }
-    insertRow(*app.ProjectConn, table, names, values);
+    insertRow(*app.project.ProjectConn, table, names, values);
 }
 
 } // namespace
@@ -33,7 +33,7 @@ DitchFixture::DitchFixture(Env& env, const QString& units, DitchStations s, cons
     : ditch(ditchNumber)
 {
     env.openProject(env.createProject(QStringLiteral("sections.kpf"), units));
-    insertDitch(*app.ProjectConn, {ditch, QStringLiteral("Route 9"), s.fromL, s.fromR, s.toL, s.toR,
+    insertDitch(*app.project.ProjectConn, {ditch, QStringLiteral("Route 9"), s.fromL, s.fromR, s.toL, s.toR,
                                    QStringLiteral("P-1")});
     reg = new frmflex(nullptr);
 }
@@ -57,7 +57,7 @@ void DitchFixture::addLining(const QString& section, const Fields& fields)
 QString DitchFixture::stored(const QString& section, const QString& field) const
 {
     db::RecordSet rs;
-    rs.open(app.ProjectConn,
+    rs.open(app.project.ProjectConn,
             QStringLiteral("SELECT %1 FROM DITCH_SECTION WHERE DITCH_NUMBER = ? AND SECTION_NUMBER = ?").arg(field),
             {ditch, section});
     if (rs.recordCount() == 0)
@@ -68,20 +68,20 @@ QString DitchFixture::stored(const QString& section, const QString& field) const
 
 void DitchFixture::showSections(Script script)
 {
-    app.SelectedDitch = ditch;
-    app.SectionFormDone = false;
+    app.windows.SelectedDitch = ditch;
+    app.windows.SectionFormDone = false;
     expectModal(QStringLiteral("frmsectionmain"), std::move(script));
     modal::show(new frmsectionmain(reg, reg->ditchStations()));
 }
 
 void DitchFixture::designSections(const QList<Script>& showings)
 {
-    app.SelectedDitch = ditch;
-    app.SectionFormDone = false;
-    app.SectionGridRow = 1;
+    app.windows.SelectedDitch = ditch;
+    app.windows.SectionFormDone = false;
+    app.windows.SectionGridRow = 1;
     for (const Script& s : showings)
         expectModal(QStringLiteral("frmsectionmain"), s);
-    while (!app.SectionFormDone)
+    while (!app.windows.SectionFormDone)
         modal::show(new frmsectionmain(reg, reg->ditchStations()));
 }
 
@@ -223,7 +223,7 @@ void editingFirstSection(Env& env, DitchFixture& fx, const SectionScript& body)
 
 void editingOnFlowPage(Env& env, DitchFixture& fx, int row, const SectionScript& body)
 {
-    app.SectionGridRow = static_cast<qint16>(row);
+    app.windows.SectionGridRow = static_cast<qint16>(row);
     fx.showSections([&](QDialog* w) {
         frmsectionmain* s = sections(w);
         s->mnuEdit_Click();

@@ -1,4 +1,5 @@
 #include "core/analysis/section_analysis.h"
+#include "core/section_codes.h"
 
 #include "core/comma_lists.h"
 #include "core/lining/normal_depth.h"
@@ -210,7 +211,7 @@ SectionAnalysisResult analyzeSection(const SectionAnalysisInputs& in, SectionPlo
     SectionAnalysisResult result;
     StormFailures failures;
     boxes.Q_Ditch = in.AccQ;
-    if (in.SSoptionval != QLatin1String("IRR"))
+    if (!codes::isIrregularShape(in.SSoptionval))
         analyzeRegular(in, boxes, result, failures);
     else
         analyzeIrregular(in, boxes, result, failures);

@@ -15,6 +15,8 @@
 // no depth or no allowable depth to test. The lowest elevation is left as it
 // was when the ground points cannot be read.
 
+#include "core/units.h"
+
 #include <QString>
 #include <array>
 #include <optional>
@@ -60,8 +62,8 @@ struct SectionAnalysisInputs {
 
     // Shared values, as the caller has them set.
     double ChannelSlope = 0;        // irregular: the bed slope "Analyze Lining" set
-    double ManningK = 1.486;        // 1.486 English | 1 metric
-    double WaterUnitWeight = 62.4;  // 62.4 lb/ft3 English | 9810 N/m3 metric
+    double ManningK = kEnglishUnits.manningK;               // 1.486 English | 1 metric
+    double WaterUnitWeight = kEnglishUnits.waterUnitWeight; // 62.4 lb/ft3 English | 9810 N/m3 metric
 };
 
 // The boxes of the analysis window that the analysis writes. The window

@@ -1,4 +1,5 @@
 #include "core/analysis/section_drawing.h"
+#include "core/section_codes.h"
 
 #include "core/analysis/unit_labels.h"
 #include "core/lining/normal_depth.h"
@@ -135,10 +136,10 @@ struct RegularShape {
 RegularShape regularShape(const PlotInputs& in)
 {
     RegularShape s;
-    if (in.SSoptionval == QLatin1String("REC")) {
+    if (in.SSoptionval == codes::kRectangularShape) {
         s.b = numberOrZero(in.BW_RTR);
     } else {
-        if (in.SSoptionval == QLatin1String("TRA"))
+        if (in.SSoptionval == codes::kTrapezoidalShape)
             s.b = numberOrZero(in.BW_RTR);
         s.z1 = numberOrZero(in.ssL_RTR);
         s.z2 = numberOrZero(in.ssR_RTR);
@@ -209,7 +210,7 @@ Drawing paintRegularSection(const PlotInputs& in)
     const RegularShape s = regularShape(in);
     const RegularCorners c = regularCorners(in);
     const Point o = c.origin;
-    const bool triangle = in.SSoptionval == QLatin1String("TRI");
+    const bool triangle = in.SSoptionval == codes::kTriangularShape;
 
     const Point bl = pixel(c.BL);
     const Point br = pixel(c.BR);

@@ -81,4 +81,10 @@ struct LiningBoxes {
     bool operator==(const LiningBoxes&) const = default;
 };
 
+// What the analysis window reads of the lining window: its boxes and the bed
+// slope the last "Analyze Lining" ran at (the irregular search steps at it).
+struct LiningFace : LiningBoxes {
+    double ChannelSlope = 0;
+};
+
 } // namespace lining

@@ -6,10 +6,11 @@ namespace lining {
 
 void setLiningUnits(LiningContext& ctx, bool metric)
 {
+    const UnitConstants& c = unitConstants(metric);
     ctx.metric = metric;
-    ctx.unitWeight = metric ? 9810.0 : 62.4;
-    ctx.gravity = metric ? 9.8146 : 32.2;
-    ctx.manningK = metric ? 1.0 : 1.486;
+    ctx.unitWeight = c.waterUnitWeight;
+    ctx.gravity = c.gravity;
+    ctx.manningK = c.manningK;
 }
 
 DepthSearch regularDepthSearch(const RegularGeometry& geometry, double manningK)

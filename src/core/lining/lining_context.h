@@ -4,6 +4,7 @@
 // set them, and the depth search of the section's shape.
 
 #include "core/lining/normal_depth.h"
+#include "core/units.h"
 
 #include <functional>
 
@@ -15,9 +16,9 @@ using DepthSearch = std::function<FlowAtDepth(double n, double q)>;
 
 struct LiningContext {
     bool metric = false;          // the project's unit system is not English
-    double unitWeight = 62.4;     // LiningUnitWeight: unit weight of water
-    double gravity = 32.2;        // Gravity
-    double manningK = 1.486;      // ManningK, also in the shallow-flow n over stone
+    double unitWeight = kEnglishUnits.waterUnitWeight; // LiningUnitWeight: unit weight of water
+    double gravity = kEnglishUnits.gravity;            // Gravity
+    double manningK = kEnglishUnits.manningK;          // ManningK, also in the shallow-flow n over stone
     double channelSlope = 0;      // ChannelSlope: bed slope, ft/ft or m/m
     double designQ = 0;           // DesignQ: the number in txtQDesign
     QString shapeCode;            // the section's SSoptionval
@@ -26,7 +27,7 @@ struct LiningContext {
     DepthSearch search;
 };
 
-// The unit constants of the lining computations, English | metric: water
+// The unit constants of the lining computations (core/units.h): water
 // 62.4 lb/ft3 | 9810 N/m3 (shears come out in lb/ft2 | Pa), g 32.2 | 9.8146,
 // Manning's K 1.486 | 1.
 void setLiningUnits(LiningContext& ctx, bool metric);

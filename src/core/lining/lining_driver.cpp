@@ -1,4 +1,5 @@
 #include "core/lining/lining_driver.h"
+#include "core/section_codes.h"
 
 #include "core/lining/bend_effects.h"
 #include "core/lining/lining_analyses.h"
@@ -22,7 +23,7 @@ LiningOutcome runLiningAnalysis(LiningBoxes& boxes, const LiningContext& section
     try {
         LiningContext ctx = section;
         ctx.designQ = num::toNumber(boxes.txtQDesign);
-        ctx.channelSlope = num::toNumber(section.shapeCode == QLatin1String("IRR") ? slopes.Slope_Irr
+        ctx.channelSlope = num::toNumber(section.shapeCode == codes::kIrregularShape ? slopes.Slope_Irr
                                                                                    : slopes.Slope_RTTR);
         outcome.channelSlope = ctx.channelSlope;
         // A material without an analysis would be judged on values of another run.

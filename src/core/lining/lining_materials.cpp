@@ -1,4 +1,5 @@
 #include "core/lining/lining_materials.h"
+#include "core/section_codes.h"
 
 #include "core/lining/lining_type_table.h"
 #include "core/numbers.h"
@@ -88,7 +89,7 @@ void setAverageSideSlope(LiningBoxes& boxes, MaterialSelection& selection, const
 {
     boxes.txtavgsideslope = QStringLiteral("0");
     selection.avgSideSlopeEnabled = true;
-    if (ctx.shapeCode == QLatin1String("TRA") || ctx.shapeCode == QLatin1String("TRI")) {
+    if (ctx.shapeCode == codes::kTrapezoidalShape || ctx.shapeCode == codes::kTriangularShape) {
         const auto left = num::tryNumber(ctx.leftSideSlope);
         const auto right = num::tryNumber(ctx.rightSideSlope);
         // Side slopes that are not numbers leave the box to type in.
@@ -96,7 +97,7 @@ void setAverageSideSlope(LiningBoxes& boxes, MaterialSelection& selection, const
             return;
         boxes.txtavgsideslope = num::formatNumber((*left + *right) / 2.0, QStringLiteral("0.0"));
         selection.avgSideSlopeEnabled = false;
-    } else if (ctx.shapeCode == QLatin1String("REC")) {
+    } else if (ctx.shapeCode == codes::kRectangularShape) {
         boxes.txtavgsideslope = QStringLiteral("0.0");
         selection.avgSideSlopeEnabled = false;
     }
@@ -106,7 +107,7 @@ void setAverageSideSlope(LiningBoxes& boxes, MaterialSelection& selection, const
 
 QStringList materialTypeList(const QString& shapeCode)
 {
-    const bool rectangular = shapeCode == QLatin1String("REC");
+    const bool rectangular = shapeCode == codes::kRectangularShape;
     QStringList list;
     for (const MaterialRow& row : kMaterials) {
         if (!rectangular || row.rectangular)

@@ -1,4 +1,5 @@
 #include "core/lining/normal_depth.h"
+#include "core/section_codes.h"
 
 #include "core/numbers.h"
 
@@ -39,8 +40,8 @@ RegularGeometry regularGeometry(const QString& shapeCode, const QString& bottomW
                                 const QString& bedSlope)
 {
     RegularGeometry g;
-    const bool hasBottom = shapeCode == QLatin1String("TRA") || shapeCode == QLatin1String("REC");
-    const bool hasSides = shapeCode == QLatin1String("TRA") || shapeCode == QLatin1String("TRI");
+    const bool hasBottom = shapeCode == codes::kTrapezoidalShape || shapeCode == codes::kRectangularShape;
+    const bool hasSides = shapeCode == codes::kTrapezoidalShape || shapeCode == codes::kTriangularShape;
     g.bottomWidth = hasBottom ? num::toNumber(bottomWidth) : 0.0;
     if (hasSides) {
         g.leftSideSlope = num::toNumber(leftSideSlope);

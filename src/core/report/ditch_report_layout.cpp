@@ -1,9 +1,10 @@
 #include "core/report/ditch_report_layout.h"
+#include "core/section_codes.h"
 #include "core/units.h"
 
 #include "core/comma_lists.h"
-#include "core/drainage_area.h"
-#include "core/land_use_table.h"
+#include "core/sections/drainage_area.h"
+#include "core/sections/land_use_table.h"
 #include "core/numbers.h"
 
 #include <cmath>
@@ -186,18 +187,18 @@ void stripBreakdown(Cells& cells, int& row, const FieldValues& section, bool met
 
 QString shapeName(const QString& code)
 {
-    if (code == QLatin1String("REC"))
+    if (code == codes::kRectangularShape)
         return QStringLiteral("Rect.");
-    if (code == QLatin1String("TRI"))
+    if (code == codes::kTriangularShape)
         return QStringLiteral("V");
-    if (code == QLatin1String("TRA"))
+    if (code == codes::kTrapezoidalShape)
         return QStringLiteral("Trap.");
     return QStringLiteral("Irre.");
 }
 
 void summaryRow(Cells& cells, int row, const FieldValues& section, const FieldValues* plot)
 {
-    const bool computed = field(section, "DISCHARGEVAL") != QLatin1String("INP");
+    const bool computed = field(section, "DISCHARGEVAL") != codes::kTypedDischarge;
     if (computed) {
         cells.text(row, kAccCAColumn, field(section, "ACC_CA"));
         cells.text(row, kTcColumn, field(section, "TC"));
@@ -207,12 +208,12 @@ void summaryRow(Cells& cells, int row, const FieldValues& section, const FieldVa
     // which are written after the irregular ones.
     const QString code = field(section, "SSOPTIONVAL");
     cells.text(row, kShapeColumn, shapeName(code));
-    if (code != QLatin1String("REC") && code != QLatin1String("TRI") && code != QLatin1String("TRA")) {
+    if (code != codes::kRectangularShape && code != codes::kTriangularShape && code != codes::kTrapezoidalShape) {
         cells.text(row, kDepthColumn, field(section, "HEIGHT_IRR"));
         cells.text(row, kSlopeColumn, field(section, "SLOPE_IRR"));
     }
     cells.text(row, kLengthColumn, field(section, "SECTION_LENGTH"));
-    if (code != QLatin1String("IRR")) {
+    if (!codes::isIrregularShape(code)) {
         cells.text(row, kDepthColumn, field(section, "HEIGHT_RTTR"));
         cells.text(row, kElevationInColumn, field(section, "EL_IN_RTTR"));
         cells.text(row, kElevationOutColumn, field(section, "EL_OUT_RTTR"));
@@ -287,8 +288,8 @@ std::vector<ReportCell> DitchReportCells(const DitchReportHeader& header, const 
         cells.text(row, kSectionColumn, number);
         cells.text(row, kFromColumn, field(section, "FROM_SECTION"));
         cells.text(row, kToColumn, field(section, "TO_SECTION"));
-        if (field(section, "DISCHARGEVAL") != QLatin1String("INP")) {
-            if (field(section, "AREAVAL") == QLatin1String("AREAMETHOD"))
+        if (field(section, "DISCHARGEVAL") != codes::kTypedDischarge) {
+            if (field(section, "AREAVAL") == codes::kAreaMethod)
                 landUseBreakdown(cells, row, section, tables);
             else
                 stripBreakdown(cells, row, section, metric);

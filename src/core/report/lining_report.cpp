@@ -1,6 +1,7 @@
 #include "core/report/lining_report.h"
 
 #include "core/report/report_rows.h"
+#include "core/section_codes.h"
 #include "core/runtime_error.h"
 
 namespace report {
@@ -10,14 +11,14 @@ namespace {
 const QString kHV = QStringLiteral("H:1V");
 
 struct ShapeName {
-    const char* code;
+    QLatin1String code;
     const char* name;
 };
 constexpr ShapeName kShapeNames[] = {
-    {"REC", "Rectangular Ditch"},
-    {"TRI", "V Ditch"},
-    {"TRA", "Trapezoidal Ditch"},
-    {"IRR", "Irregular Shaped Ditch"},
+    {codes::kRectangularShape, "Rectangular Ditch"},
+    {codes::kTriangularShape, "V Ditch"},
+    {codes::kTrapezoidalShape, "Trapezoidal Ditch"},
+    {codes::kIrregularShape, "Irregular Shaped Ditch"},
 };
 
 // Soil classes whose soil rows give the D75 size; every other class gives the
@@ -53,7 +54,7 @@ void printSectionData(RowPrinter& rows, const LiningReportTexts& t)
     rows.at(2700, {{1500, QStringLiteral("Design Discharge:")}, {4500, b.txtQDesign}, {5500, t.cfscms}});
     rows.sameRow({{6500, QStringLiteral("Section Shape:")}});
     for (const ShapeName& shape : kShapeNames) {
-        if (t.SSoptionval == QLatin1String(shape.code))
+        if (t.SSoptionval == shape.code)
             rows.sameRow({{8500, QString::fromLatin1(shape.name)}});
     }
     rows.next({{1500, QStringLiteral("Design Year")},

@@ -1,4 +1,5 @@
 #include "core/report/section_report.h"
+#include "core/section_codes.h"
 
 #include "core/numbers.h"
 #include "core/report/report_rows.h"
@@ -153,7 +154,7 @@ SectionReportOutcome printSectionReport(ReportPage& page, const SectionReportTex
     const bool printed = trapError(
         [&] {
             PrintReportHeader(rows, t);
-            if (t.SSoptionval != QStringLiteral("IRR"))
+            if (!codes::isIrregularShape(t.SSoptionval))
                 PrintRegularSectionReport(rows, t);
             else
                 PrintIrregularSectionReport(rows, t);

@@ -3,8 +3,8 @@
 
 #include "core/numbers.h"
 #include "core/runtime_error.h"
-#include "core/drainage_area.h"
-#include "core/land_use_table.h"
+#include "core/sections/drainage_area.h"
+#include "core/sections/land_use_table.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "core/rainfall_intensity.h"
+#include "core/sections/rainfall_intensity.h"
 
 #include "core/numbers.h"
-#include "core/rational_method.h"
+#include "core/sections/rational_method.h"
 #include "core/runtime_error.h"
 
 namespace rainfall {

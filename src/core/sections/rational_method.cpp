@@ -1,4 +1,4 @@
-#include "core/rational_method.h"
+#include "core/sections/rational_method.h"
 
 #include "core/numbers.h"
 #include "core/runtime_error.h"

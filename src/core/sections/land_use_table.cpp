@@ -1,4 +1,4 @@
-#include "core/land_use_table.h"
+#include "core/sections/land_use_table.h"
 
 #include <cstddef>
 

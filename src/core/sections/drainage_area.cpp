@@ -1,4 +1,4 @@
-#include "core/drainage_area.h"
+#include "core/sections/drainage_area.h"
 
 #include "core/numbers.h"
 #include "core/runtime_error.h"

@@ -1,4 +1,4 @@
-#include "core/kirpich.h"
+#include "core/sections/kirpich.h"
 
 #include "core/numbers.h"
 #include "core/runtime_error.h"

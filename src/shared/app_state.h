@@ -13,18 +13,14 @@
 #include <QString>
 #include <array>
 
-struct AppState {
-    // Project database and files
+// The project database and the current project (the frame's project
+// commands own them).
+struct ProjectState {
     QString ProjectDbPath;
     db::ConnectionPtr ProjectConn;
-    QString StormDbPath;
-    db::ConnectionPtr StormConn;
-    db::RecordSetPtr CountyList;
-    db::RecordSetPtr StormRS;
     QString LastFolder;
     QString ProductName;
-
-    // Current project (copied from the PROJECT row)
+    // Copied from the PROJECT row
     QString ProjectName; // empty: no project is current
     QString ProjectID;
     QString ProjectCounty;
@@ -32,32 +28,41 @@ struct AppState {
     QString ProjectLocation;
     QString ProjectDesigner;
     QString ProjectUnitSystem; // "ENGLISH" or "METRIC" (IsMetricProject decides)
+};
 
-    // Display
+// The unit constants of the project's unit system, set each time the ditch
+// register loads, and the display format of numbers.
+struct UnitState {
     QString NumberFormat;
-
-    // Unit constants, set each time the ditch register loads
     double RationalDivisor = 0;
     double MmPerInch = 0;
     double ManningK = 0;
     double Gravity = 0;
     double WaterUnitWeight = 0;
+};
 
-    // Window control
+// The window control: who is shown again, which row each list remembers and
+// the parameters a window leaves for the one it opens, and back.
+struct WindowControl {
+    QString AppTitle;
+    QString AppMajorVersion;
     bool ProjectFormDone = false;
     bool DitchFormDone = false;
     bool SectionFormDone = false;
     bool UpdatingProject = false;
-    QString SelectedDitch;
+    QString SelectedDitch; // the ditch the section window opens for
     int DitchGridRow = 0;
     qint16 SectionGridRow = 0;
     QString CurrentDitchNumber;
     QString NewDitchNumber;
     QString CurrentSectionNumber;
     QString NewSectionNumber;
+    int BufferFieldCount = 0; // entries of a comma list, set when the register loads
+};
 
-    // Section chain: values of the upstream section, as the section row stored
-    // them (texts read as numbers where they are used); PrevTc is a number.
+// The section chain: values of the upstream section, as the section row
+// stored them (texts read as numbers where they are used); PrevTc is a number.
+struct SectionChain {
     QString PrevAccArea = QStringLiteral("0");
     QString PrevAccCA = QStringLiteral("0");
     QString PrevI2 = QStringLiteral("0");
@@ -72,23 +77,24 @@ struct AppState {
     QString PrevVelocity; // the lining row's VELOCITY text; empty when there is none
     QString FirstSectionNumber;
     bool StationsIncreasing = false;
+};
 
-    // Storm-data look-up
+// The storm data: its database and the last intensity look-up.
+struct StormData {
+    QString StormDbPath;
+    db::ConnectionPtr StormConn;
+    db::RecordSetPtr CountyList;
+    db::RecordSetPtr StormRS;
     double TcMinutes = 0;
     std::array<double, 7> StormIntensity{};
+};
 
-    // Identity
-    QString AppTitle;
-    QString AppMajorVersion;
-
-    // Working values of the lining and analysis windows
-    double ChannelBottomWidth = 0;
-    double LeftSideSlope = 0;
-    double RightSideSlope = 0;
-    double ChannelSlope = 0;
-    double LiningCoefficient = 0;
-    double LiningUnitWeight = 0;
-    int BufferFieldCount = 0;
+struct AppState {
+    ProjectState project;
+    UnitState units;
+    WindowControl windows;
+    SectionChain chain;
+    StormData storm;
 };
 
 // The one instance every window shares.
@@ -99,7 +105,7 @@ extern AppState app;
 // UNITS is exactly "ENGLISH", so an empty text or one another program wrote
 // ("metric") is metric throughout, never English in one place and metric in
 // another. Without an argument it asks about the current project.
-bool IsMetricProject(const QString& unitSystem = app.ProjectUnitSystem);
+bool IsMetricProject(const QString& unitSystem = app.project.ProjectUnitSystem);
 
 // Unit constants of the unit system: the metric set when IsMetricProject,
 // the English set otherwise.

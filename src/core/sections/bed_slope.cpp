@@ -1,4 +1,4 @@
-#include "core/bed_slope.h"
+#include "core/sections/bed_slope.h"
 
 #include "core/numbers.h"
 #include "core/runtime_error.h"

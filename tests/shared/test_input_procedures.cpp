@@ -1,8 +1,8 @@
 // The shared input procedures: key filters, station texts, the combo check,
 // logarithms, the help file and the error report.
 
-#include "app/shared/app_state.h"
-#include "app/shared/input_procedures.h"
+#include "shared/app_state.h"
+#include "shared/input_procedures.h"
 #include "platform/text_box.h"
 #include "support/env.h"
 #include "support/window_test.h"
@@ -126,7 +126,7 @@ void TestInputProcedures::stationToNumber()
     QFETCH(QString, text);
     QFETCH(QString, result);
     QFETCH(QString, after);
-    app.NumberFormat = QStringLiteral("0.00");
+    app.units.NumberFormat = QStringLiteral("0.00");
     QString station = text;
     QCOMPARE(StationToNumber(station), result);
     QCOMPARE(station, after);

@@ -1,4 +1,4 @@
-#include "platform/recording_page.h"
+#include "support/recording_page.h"
 
 namespace printing {
 

@@ -1,6 +1,6 @@
-#include "app/frmAbout.h"
+#include "shared/frmAbout.h"
 
-#include "app/pictures.h"
+#include "shared/pictures.h"
 #include "platform/window_kit.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
-#include "app/shared/input_procedures.h"
+#include "shared/input_procedures.h"
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/field_events.h"
 #include "platform/files.h"
 #include "core/numbers.h"
@@ -110,7 +110,7 @@ QString StationToNumber(QString& stationText)
         }
         return result;
     }
-    stationText = num::formatNumber(num::toNumber(stationText), app.NumberFormat);
+    stationText = num::formatNumber(num::toNumber(stationText), app.units.NumberFormat);
     return stationText;
 }
 

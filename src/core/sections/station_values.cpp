@@ -1,4 +1,4 @@
-#include "core/station_values.h"
+#include "core/sections/station_values.h"
 
 #include "core/numbers.h"
 

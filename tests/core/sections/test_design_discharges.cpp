@@ -1,7 +1,7 @@
 // The rule between a section's own typed discharges: a larger storm's own
 // discharge below the own 2-year one is refused.
 
-#include "core/design_discharges.h"
+#include "core/sections/design_discharges.h"
 
 #include <QTest>
 

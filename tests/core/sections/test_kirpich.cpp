@@ -3,7 +3,7 @@
 
 #include "core/numbers.h"
 #include "core/runtime_error.h"
-#include "core/kirpich.h"
+#include "core/sections/kirpich.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 // floor at the previous section, intensities, travel time and the Tc floor.
 
 #include "core/runtime_error.h"
-#include "core/rational_method.h"
+#include "core/sections/rational_method.h"
 
 #include <QTest>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "app/shared/project_database.h"
+#include "shared/project_database.h"
 
-#include "app/shared/app_state.h"
+#include "shared/app_state.h"
 #include "platform/files.h"
 #include "core/runtime_error.h"
 #include "platform/user_dialogs.h"
@@ -37,22 +37,22 @@ bool OpenProjectDatabase()
 {
     try {
         auto project = std::make_shared<db::Connection>();
-        project->openLocked(app.ProjectDbPath);
+        project->openLocked(app.project.ProjectDbPath);
         project->setReadOnlyDescription(kReadOnlyProject);
-        app.ProjectConn = project;
+        app.project.ProjectConn = project;
         requireProjectDatabase(project);
 
-        app.StormDbPath = files::inProgramFolder(QStringLiteral("VXRMSTORM.rdb"));
+        app.storm.StormDbPath = files::inProgramFolder(QStringLiteral("VXRMSTORM.rdb"));
         auto storm = std::make_shared<db::Connection>();
-        storm->open(app.StormDbPath);
-        app.StormConn = storm;
+        storm->open(app.storm.StormDbPath);
+        app.storm.StormConn = storm;
 
         auto counties = std::make_shared<db::RecordSet>();
         store::StormDataStore(storm).openCountyList(*counties);
         if (counties->recordCount() == 0)
             raiseRunTimeError(QStringLiteral("The storm data holds no county."));
         counties->moveFirst();
-        app.CountyList = counties;
+        app.storm.CountyList = counties;
         return true;
     } catch (const RunTimeError& e) {
         ui::msgBox(e.description());
@@ -63,30 +63,30 @@ bool OpenProjectDatabase()
 
 void CloseProjectConnections()
 {
-    if (app.ProjectConn)
-        resumeNext([] { app.ProjectConn->close(); });
-    if (app.StormConn)
-        resumeNext([] { app.StormConn->close(); });
-    app.ProjectConn.reset();
-    app.StormConn.reset();
-    app.CountyList.reset();
+    if (app.project.ProjectConn)
+        resumeNext([] { app.project.ProjectConn->close(); });
+    if (app.storm.StormConn)
+        resumeNext([] { app.storm.StormConn->close(); });
+    app.project.ProjectConn.reset();
+    app.storm.StormConn.reset();
+    app.storm.CountyList.reset();
 }
 
 void CloseProjectDatabase()
 {
     try {
-        if (app.ProjectConn)
-            app.ProjectConn->close();
-        if (app.StormConn)
-            app.StormConn->close();
+        if (app.project.ProjectConn)
+            app.project.ProjectConn->close();
+        if (app.storm.StormConn)
+            app.storm.StormConn->close();
     } catch (const RunTimeError&) {
         ui::msgBox(QStringLiteral("database close error"));
     }
-    app.ProjectConn.reset();
-    app.StormConn.reset();
-    app.CountyList.reset();
-    app.UpdatingProject = false;
-    app.ProjectID.clear();
-    app.ProjectName.clear();
+    app.project.ProjectConn.reset();
+    app.storm.StormConn.reset();
+    app.storm.CountyList.reset();
+    app.windows.UpdatingProject = false;
+    app.project.ProjectID.clear();
+    app.project.ProjectName.clear();
     // The project form lives only while it is shown, so there is none to unload.
 }

@@ -1,7 +1,7 @@
 // A station's value from its hundreds and remainder where a part that is
 // empty or no number counts as 0.
 
-#include "core/station_values.h"
+#include "core/sections/station_values.h"
 
 #include <QTest>
 

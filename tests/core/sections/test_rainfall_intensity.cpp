@@ -1,7 +1,7 @@
 // Rainfall intensities from a county's coefficients: one period's i for a Tc,
 // and the four texts the intensity boxes show, in in/hr or mm/hr.
 
-#include "core/rainfall_intensity.h"
+#include "core/sections/rainfall_intensity.h"
 #include "core/runtime_error.h"
 #include "support/core/raised.h"
 

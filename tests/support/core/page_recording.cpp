@@ -1,4 +1,4 @@
-#include "core/report/page_recording.h"
+#include "support/core/page_recording.h"
 
 #include "core/runtime_error.h"
 

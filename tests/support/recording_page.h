@@ -1,10 +1,10 @@
 #pragma once
 // The recording double of the printer page for layout tests: it draws
-// nothing, records every operation (core/report/page_recording.h) and
+// nothing, records every operation (support/core/page_recording.h) and
 // measures text with the printed font at the printer's resolution, so its
 // rows have the line heights of the real page.
 
-#include "core/report/page_recording.h"
+#include "support/core/page_recording.h"
 #include "platform/printer_page.h"
 
 namespace printing {

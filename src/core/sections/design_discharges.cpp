@@ -1,4 +1,4 @@
-#include "core/design_discharges.h"
+#include "core/sections/design_discharges.h"
 
 #include "core/numbers.h"
 
