@@ -42,8 +42,8 @@ private slots:
     void lower_and_upper_test_shears_are_not_read();
     void loop_runs_once_when_the_law_gives_no_more_than_the_start();
     void constant_law_settles_at_its_n();
+    void metric_channel_data();
     void metric_channel();
-    void metric_twin_of_the_worked_example();
     void bad_inputs_end_the_analysis_data();
     void bad_inputs_end_the_analysis();
     void failed_depth_search_ends_the_analysis();
@@ -159,40 +159,38 @@ void TestRECPAnalysis::constant_law_settles_at_its_n()
     QCOMPARE(boxes.txtnRECP, QStringLiteral("0.037"));
 }
 
-void TestRECPAnalysis::metric_channel()
+void TestRECPAnalysis::metric_channel_data()
 {
-    // The worked channel in SI, the tests at 48, 96 and 192 Pa, τl 72 Pa and
-    // τs 2.4 Pa, γ = 9810 N/m³: 21 steps to n 0.045 as in English units;
-    // depth 0.44 m, T = 0.6096 + 4 × 0.44 = 2.3696, V 0.864 m/s, τ0 24.947 Pa;
-    // α = 6.5: τp = (72 / 6.5) × (2.4 + 6.5 / 4.3) = 11.07692 × 3.91163 = 43.3288;
-    // γ·d·S = 9810 × 0.44 × 0.01 = 43.164.
-    lining::LiningBoxes boxes = recpBoxes();
-    boxes.testShear = {"48", "96", "192"};
-    boxes.txtShearL = "72";
-    boxes.txtPermSS = "2.4";
-    const lining::RoughnessSeries series = lining::recpAnalysis(boxes, channel::trapezoid(true));
-    QCOMPARE(series.steps, 21);
-    QCOMPARE(boxes.txtnRECP, QStringLiteral("0.045"));
-    QCOMPARE(boxes.TWchannel, QStringLiteral("0.44"));
-    QCOMPARE(boxes.txttopwidth, QStringLiteral("2.37"));
-    QCOMPARE(boxes.txtVelocity, QStringLiteral("0.86"));
-    QCOMPARE(boxes.sftw, QStringLiteral("24.947"));
-    QCOMPARE(boxes.txtPermSRECP, QStringLiteral("43.329"));
-    QCOMPARE(boxes.txtPermSSL, QStringLiteral("43.329"));
-    QCOMPARE(boxes.DesignSS, QStringLiteral("43.164"));
+    QTest::addColumn<QStringList>("tests");
+    QTest::addColumn<QString>("shearL");
+    QTest::addColumn<QString>("soilShear");
+    QTest::addColumn<QString>("permissible");
+    QTest::addColumn<QString>("verdict");
+    // The worked channel in SI, γ = 9810 N/m³: 21 steps to n 0.045 as in English
+    // units; depth 0.44 m, T = 0.6096 + 4 × 0.44 = 2.3696, V 0.864 m/s, τ0 24.947 Pa,
+    // γ·d·S = 9810 × 0.44 × 0.01 = 43.164; α = 6.5.
+    // τp = (72 / 6.5) × (2.4 + 6.5 / 4.3) = 11.07692 × 3.91163 = 43.3288.
+    QTest::newRow("shears rounded: 48, 96, 192, 72 and 2.4 Pa")
+        << QStringList{"48", "96", "192"} << "72" << "2.4" << "43.329" << "STABLE";
+    // The worked example with its shears converted (x 47.880259). The law's b is that
+    // of feet (-0.136282), its a = 0.037 / 95.761^b = 0.068897.
+    // τp = (71.82 / 6.5) (2.394 + 6.5 / 4.3) = 11.049231 (3.905628) = 43.1542 Pa against
+    // 43.164: UNSTABLE as in feet, by 0.010 Pa where feet miss by 0.007 lb/ft2.
+    QTest::newRow("the worked example's twin: shears converted")
+        << QStringList{"47.880", "95.761", "191.521"} << "71.820" << "2.394" << "43.154" << "UNSTABLE";
 }
 
-void TestRECPAnalysis::metric_twin_of_the_worked_example()
+void TestRECPAnalysis::metric_channel()
 {
-    // The worked example with its shears converted (x 47.880259): tests at 47.880, 95.761
-    // and 191.521 Pa, tau_l 71.820, tau_s 2.394. The law's b is that of feet (-0.136282), its
-    // a = 0.037 / 95.761^b = 0.068897; 21 steps to n 0.045, depth 0.44 m, tau0 24.947 Pa.
-    // tau_p = (71.82 / 6.5) (2.394 + 6.5 / 4.3) = 11.049231 (3.905628) = 43.1542 Pa against
-    // 9810 (0.44) 0.01 = 43.164: UNSTABLE as in feet, by 0.010 Pa where feet miss by 0.007 lb/ft2.
+    QFETCH(QStringList, tests);
+    QFETCH(QString, shearL);
+    QFETCH(QString, soilShear);
+    QFETCH(QString, permissible);
+    QFETCH(QString, verdict);
     lining::LiningBoxes boxes = recpBoxes();
-    boxes.testShear = {"47.880", "95.761", "191.521"};
-    boxes.txtShearL = "71.820";
-    boxes.txtPermSS = "2.394";
+    boxes.testShear = {tests[0], tests[1], tests[2]};
+    boxes.txtShearL = shearL;
+    boxes.txtPermSS = soilShear;
     const lining::RoughnessSeries series = lining::recpAnalysis(boxes, channel::trapezoid(true));
     QCOMPARE(series.steps, 21);
     QCOMPARE(boxes.txtnRECP, QStringLiteral("0.045"));
@@ -200,9 +198,10 @@ void TestRECPAnalysis::metric_twin_of_the_worked_example()
     QCOMPARE(boxes.txttopwidth, QStringLiteral("2.37"));
     QCOMPARE(boxes.txtVelocity, QStringLiteral("0.86"));
     QCOMPARE(boxes.sftw, QStringLiteral("24.947"));
-    QCOMPARE(boxes.txtPermSSL, QStringLiteral("43.154"));
+    QCOMPARE(boxes.txtPermSRECP, permissible);
+    QCOMPARE(boxes.txtPermSSL, permissible);
     QCOMPARE(boxes.DesignSS, QStringLiteral("43.164"));
-    QCOMPARE(lining::stabilityVerdict(boxes.DesignSS, boxes.txtPermSSL), QStringLiteral("UNSTABLE"));
+    QCOMPARE(lining::stabilityVerdict(boxes.DesignSS, boxes.txtPermSSL), verdict);
 }
 
 void TestRECPAnalysis::bad_inputs_end_the_analysis_data()
