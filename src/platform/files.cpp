@@ -265,8 +265,9 @@ FileLock::Result FileLock::acquire(const QString& lockPath)
     const QByteArray name = encoded(lockPath);
     for (;;) {
         // Close-on-exec: a program started from here (the spreadsheet) must
-        // not keep the lock after this one lets it go.
-        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        // not keep the lock after this one lets it go. A link planted under
+        // the lock's name is not followed to another file.
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd < 0)
             return Result::Unavailable;
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -193,6 +193,21 @@ private slots:
         QVERIFY(!QFileInfo::exists(lockPath));
         QCOMPARE(lock.acquire(pathOf("no such folder/p.kpf.lock")), files::FileLock::Result::Unavailable);
     }
+
+    // A link planted under the lock's name is neither followed nor written
+    // through: the file it points to stays as it was.
+    void linkUnderTheLockNameIsNotFollowed()
+    {
+        const QString target = pathOf("precious.txt");
+        writeFile(target, "keep");
+        const QString lockPath = pathOf("p.kpf.lock");
+        QVERIFY(QFile::link(target, lockPath));
+        files::FileLock lock;
+        QCOMPARE(lock.acquire(lockPath), files::FileLock::Result::Unavailable);
+        QVERIFY(!lock.held());
+        QCOMPARE(contentOf(target), QByteArray("keep"));
+        QVERIFY(QFileInfo(lockPath).isSymLink());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFiles)
