@@ -176,12 +176,8 @@ void writeWhole(const QString& path, const QByteArray& bytes)
     int fd = createBeside(target, created);
     if (fd < 0)
         raiseRunTimeError(reasonOf(errno, path));
-    auto fail = [&](int error) {
-        if (fd >= 0)
-            ::close(fd);
-        ::unlink(encoded(created).constData());
-        raiseRunTimeError(reasonOf(error, path));
-    };
+    // The clean-up below closes the file and removes it.
+    auto fail = [&](int error) { raiseRunTimeError(reasonOf(error, path)); };
     try {
         writeStep();
         constexpr qsizetype kPiece = 16384;
