@@ -10,6 +10,10 @@ inline bool isMetricUnitSystem(const QString& unitSystem)
     return unitSystem != QLatin1String("ENGLISH");
 }
 
+// Conversion of the English figures that a metric project shows converted.
+inline constexpr double kMetresPerFoot = 0.3048;
+inline constexpr double kPascalPerPsf = 47.880259;
+
 // The unit constants, English | metric: the one home of their values.
 struct UnitConstants {
     double rationalDivisor; // RationalDivisor: C x A x i in cfs | m3/s

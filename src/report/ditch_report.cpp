@@ -51,29 +51,28 @@ void writeCell(xl::Sheet& sheet, const ReportCell& cell)
 // only as a whole saved workbook (Workbook::save): a failure at any step, or
 // a kill, leaves an earlier file of that name as it was. The description of
 // a failure says which step failed and why.
+template <class Step>
+void reportStep(const QString& failed, Step&& step)
+{
+    try {
+        step();
+    } catch (const RunTimeError& e) {
+        raiseRunTimeError(failed + QStringLiteral("\n\n") + e.description());
+    }
+}
+
 void writeReport(const QString& templatePath, const QString& fileName, const DitchReportValues& ditch,
                  const QDate& today)
 {
     std::unique_ptr<xl::Workbook> book;
-    try {
-        book = xl::Workbook::open(templatePath);
-    } catch (const RunTimeError& e) {
-        raiseRunTimeError(QStringLiteral("the report template \"%1\" could not be copied to\n%2\n\n%3")
-                              .arg(kTemplateName, fileName, e.description()));
-    }
-    try {
+    reportStep(QStringLiteral("the report template \"%1\" could not be copied to\n%2").arg(kTemplateName, fileName),
+               [&] { book = xl::Workbook::open(templatePath); });
+    reportStep(QStringLiteral("the report could not be filled in for\n%1").arg(fileName), [&] {
         xl::Sheet& sheet = book->firstSheet();
         for (const ReportCell& cell : DitchReportCells(headerOf(ditch, today), ditch.sections, ditch.plots))
             writeCell(sheet, cell);
-    } catch (const RunTimeError& e) {
-        raiseRunTimeError(
-            QStringLiteral("the report could not be filled in for\n%1\n\n%2").arg(fileName, e.description()));
-    }
-    try {
-        book->save(fileName);
-    } catch (const RunTimeError& e) {
-        raiseRunTimeError(QStringLiteral("the report could not be saved as\n%1\n\n%2").arg(fileName, e.description()));
-    }
+    });
+    reportStep(QStringLiteral("the report could not be saved as\n%1").arg(fileName), [&] { book->save(fileName); });
 }
 
 } // namespace

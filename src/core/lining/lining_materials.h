@@ -62,7 +62,6 @@ MaterialSelection selectMaterialType(LiningBoxes& boxes, const LiningContext& ct
 // The shears are lb/ft2 | Pa: a metric project takes the English number x
 // 47.880259, shown "0.000"; the rigid lining takes the permissible shear and n
 // of its type from the lining-type table of the unit system.
-inline constexpr double kPascalPerPsf = 47.880259;
 void defaultUnvegetated(LiningBoxes& boxes, bool metric);
 void defaultVegetative(LiningBoxes& boxes, bool metric);
 void defaultRECP(LiningBoxes& boxes, bool metric);

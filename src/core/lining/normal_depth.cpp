@@ -65,12 +65,16 @@ double regularWettedPerimeter(const RegularGeometry& g, double y)
 
 namespace {
 
-// Manning's discharge with K / n and S^0.5 already taken: the regular search
-// takes them once, since they are the same at every depth.
-double conveyedDischarge(double roughnessFactor, double area, double wettedPerimeter, double slopeFactor)
+// Manning's discharge ((K / n) · A) · (A / P)^0.6667 · S^0.5 from its factors,
+// multiplied in that order; K / n and S^0.5 are taken once for a search.
+double conveyedDischarge(double roughnessFactor, double area, double radiusPower, double slopeFactor)
 {
-    const double radius = num::divide(area, wettedPerimeter);
-    return num::finite(roughnessFactor * area * num::power(radius, 0.6667) * slopeFactor);
+    return num::finite(roughnessFactor * area * radiusPower * slopeFactor);
+}
+
+double levelDischarge(double roughnessFactor, const SectionLevels::Level& at, double slopeFactor)
+{
+    return conveyedDischarge(roughnessFactor, at.area, at.radiusPower, slopeFactor);
 }
 
 } // namespace
@@ -78,7 +82,8 @@ double conveyedDischarge(double roughnessFactor, double area, double wettedPerim
 double manningDischarge(double manningK, double n, double area, double wettedPerimeter,
                         double slope)
 {
-    return conveyedDischarge(num::divide(manningK, n), area, wettedPerimeter, num::power(slope, 0.5));
+    const double radiusPower = num::power(num::divide(area, wettedPerimeter), 0.6667);
+    return conveyedDischarge(num::divide(manningK, n), area, radiusPower, num::power(slope, 0.5));
 }
 
 void SectionLevels::append(Level next)
@@ -140,7 +145,7 @@ std::size_t SectionLevels::firstLevelCarrying(double c, double s, double q)
             continue;
         if (!at.error.isEmpty())
             raiseRunTimeError(at.error);
-        if (num::finite(c * at.area * at.radiusPower * s) >= q)
+        if (levelDischarge(c, at, s) >= q)
             return k;
     }
 }
@@ -200,7 +205,7 @@ FlowAtDepth RegularLevels::search(double manningK, double n, double q)
     const double slopeFactor = num::power(geometry_.bedSlope, 0.5);
     if (!deepest_.error.isEmpty())
         raiseRunTimeError(deepest_.error);
-    if (num::finite(roughnessFactor * deepest_.area * deepest_.radiusPower * slopeFactor) < q)
+    if (levelDischarge(roughnessFactor, deepest_, slopeFactor) < q)
         throw CannotCarryDischarge();
 
     const Level& at = level(firstLevelCarrying(roughnessFactor, slopeFactor, q));
@@ -304,7 +309,7 @@ FlowAtDepth IrregularLevels::search(double slope, double manningK, double n, dou
     flow.area = at.area;
     flow.wettedPerimeter = at.wettedPerimeter;
     flow.topWidth = at.topWidth;
-    flow.velocity = num::divide(roughnessFactor * at.area * at.radiusPower * slopeFactor, at.area);
+    flow.velocity = num::divide(levelDischarge(roughnessFactor, at, slopeFactor), at.area);
     return flow;
 }
 

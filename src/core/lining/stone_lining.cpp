@@ -6,10 +6,6 @@
 #include <limits>
 #include <memory>
 
-namespace {
-constexpr double kMetresPerFoot = 0.3048;
-}
-
 namespace lining {
 
 const RiprapClassTable kRiprapClassesEnglish{{
@@ -49,13 +45,29 @@ double log10Of(double x)
     return num::naturalLog(x) / num::naturalLog(10.0);
 }
 
+namespace {
+
+// The relation's two parts: its relative-roughness term 2.25 + 5.23 log x, and
+// n from that term at the trial depth.
+double relativeRoughnessTerm(double x)
+{
+    return 2.25 + 5.23 * log10Of(x);
+}
+
+double roughnessOfTerm(double term, double trialDepth, double alpha)
+{
+    return alpha * num::power(trialDepth, 1.0 / 6.0) / term;
+}
+
+} // namespace
+
 double stoneRoughness(double x, double trialDepth, double alpha)
 {
     if (x < 1.5)
         return 0.08;
     if (x > 185.0)
         return 0.03;
-    return alpha * num::power(trialDepth, 1.0 / 6.0) / (2.25 + 5.23 * log10Of(x));
+    return roughnessOfTerm(relativeRoughnessTerm(x), trialDepth, alpha);
 }
 
 ShieldsValues shieldsValues(double reynolds)
@@ -99,7 +111,7 @@ TrialRoughness stoneTrialRoughness(double d50, double alpha)
     // and so does its logarithm: taken once for each new relative depth.
     struct Last {
         double x = std::numeric_limits<double>::quiet_NaN();
-        double divisor = 0;
+        double term = 0;
     };
     auto last = std::make_shared<Last>();
     return [d50, alpha, last](const FlowAtDepth& flow, double trialDepth) {
@@ -107,10 +119,10 @@ TrialRoughness stoneTrialRoughness(double d50, double alpha)
         if (x < 1.5 || x > 185.0)
             return stoneRoughness(x, trialDepth, alpha);
         if (!(x == last->x)) {
-            last->divisor = 2.25 + 5.23 * log10Of(x);
+            last->term = relativeRoughnessTerm(x);
             last->x = x;
         }
-        return alpha * num::power(trialDepth, 1.0 / 6.0) / last->divisor;
+        return roughnessOfTerm(last->term, trialDepth, alpha);
     };
 }
 
