@@ -23,13 +23,13 @@ struct UnitConstants {
     double waterUnitWeight; // WaterUnitWeight, also the lining's LiningUnitWeight
 };
 
-inline constexpr UnitConstants kEnglishUnits{1, 1, 1.486, 32.2, 62.4};
+inline constexpr UnitConstants kEnglishUnitConstants{1, 1, 1.486, 32.2, 62.4};
 // Gravity is 9.8146, not 9.81: the value the lining formulas were set up with.
 // Water weighs 9810 N/m3, so shears come out in Pa as the permissible shears
 // of the metric tables are given (9.81 would make them 1000 times too small).
-inline constexpr UnitConstants kMetricUnits{360, 25.4, 1, 9.8146, 9810};
+inline constexpr UnitConstants kMetricUnitConstants{360, 25.4, 1, 9.8146, 9810};
 
 inline const UnitConstants& unitConstants(bool metric)
 {
-    return metric ? kMetricUnits : kEnglishUnits;
+    return metric ? kMetricUnitConstants : kEnglishUnitConstants;
 }

@@ -213,6 +213,8 @@ void frmflex::load()
     FlexInitialSettings();
     flexgrid1->fitWidthToColumns();
     SetUnitConstants(app.project.ProjectUnitSystem);
+    // The stations are in the project's length unit.
+    kit::showUnitCaptions({ftm[0], ftm[1]}, kit::units::kLength, IsMetricProject());
     app.windows.BufferFieldCount = 15;
     resumeNext([&] { get_flexgrid1_records(); });
     resumeNext([&] {

@@ -769,10 +769,11 @@ void TestDitchRegister::unitConstants_data()
     QTest::addColumn<double>("manningK");
     QTest::addColumn<double>("gravity");
     QTest::addColumn<double>("waterWeight");
-    QTest::newRow("ENGLISH") << "ENGLISH" << 1.0 << 1.0 << 1.486 << 32.2 << 62.4;
-    QTest::newRow("METRIC") << "METRIC" << 360.0 << 25.4 << 1.0 << 9.8146 << 9810.0;
-    QTest::newRow("empty units: metric") << "" << 360.0 << 25.4 << 1.0 << 9.8146 << 9810.0;
-    QTest::newRow("other text (letter case): metric") << "English" << 360.0 << 25.4 << 1.0 << 9.8146 << 9810.0;
+    QTest::addColumn<QString>("stationUnit");
+    QTest::newRow("ENGLISH") << "ENGLISH" << 1.0 << 1.0 << 1.486 << 32.2 << 62.4 << "ft";
+    QTest::newRow("METRIC") << "METRIC" << 360.0 << 25.4 << 1.0 << 9.8146 << 9810.0 << "m";
+    QTest::newRow("empty units: metric") << "" << 360.0 << 25.4 << 1.0 << 9.8146 << 9810.0 << "m";
+    QTest::newRow("other text (letter case): metric") << "English" << 360.0 << 25.4 << 1.0 << 9.8146 << 9810.0 << "m";
 }
 
 void TestDitchRegister::unitConstants()
@@ -783,6 +784,7 @@ void TestDitchRegister::unitConstants()
     QFETCH(double, manningK);
     QFETCH(double, gravity);
     QFETCH(double, waterWeight);
+    QFETCH(QString, stationUnit);
     env->openProject(env->createProject("u.kpf", units));
     insertDitches({"A"});
     // The register's load sets them, whatever they were.
@@ -795,6 +797,9 @@ void TestDitchRegister::unitConstants()
         QCOMPARE(app.units.Gravity, gravity);
         QCOMPARE(app.units.WaterUnitWeight, waterWeight);
         QCOMPARE(f->StatusBar->panelText(2), "UNITS: " + units);
+        // The stations' unit labels follow the unit system.
+        QCOMPARE(f->ftm[0]->text(), stationUnit);
+        QCOMPARE(f->ftm[1]->text(), stationUnit);
         f->mnuflexexit_Click();
     });
 }

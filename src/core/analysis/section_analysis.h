@@ -62,8 +62,8 @@ struct SectionAnalysisInputs {
 
     // Shared values, as the caller has them set.
     double ChannelSlope = 0;        // irregular: the bed slope "Analyze Lining" set
-    double ManningK = kEnglishUnits.manningK;               // 1.486 English | 1 metric
-    double WaterUnitWeight = kEnglishUnits.waterUnitWeight; // 62.4 lb/ft3 English | 9810 N/m3 metric
+    double ManningK = kEnglishUnitConstants.manningK;               // 1.486 English | 1 metric
+    double WaterUnitWeight = kEnglishUnitConstants.waterUnitWeight; // 62.4 lb/ft3 English | 9810 N/m3 metric
 };
 
 // The boxes of the analysis window that the analysis writes. The window

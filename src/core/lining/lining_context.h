@@ -16,9 +16,9 @@ using DepthSearch = std::function<FlowAtDepth(double n, double q)>;
 
 struct LiningContext {
     bool metric = false;          // the project's unit system is not English
-    double unitWeight = kEnglishUnits.waterUnitWeight; // LiningUnitWeight: unit weight of water
-    double gravity = kEnglishUnits.gravity;            // Gravity
-    double manningK = kEnglishUnits.manningK;          // ManningK, also in the shallow-flow n over stone
+    double unitWeight = kEnglishUnitConstants.waterUnitWeight; // LiningUnitWeight: unit weight of water
+    double gravity = kEnglishUnitConstants.gravity;            // Gravity
+    double manningK = kEnglishUnitConstants.manningK;          // ManningK, also in the shallow-flow n over stone
     double channelSlope = 0;      // ChannelSlope: bed slope, ft/ft or m/m
     double designQ = 0;           // DesignQ: the number in txtQDesign
     QString shapeCode;            // the section's SSoptionval
